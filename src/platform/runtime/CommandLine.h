@@ -1,0 +1,24 @@
+#pragma once
+// The game binary's options. The device build has no command line; these
+// exist for the desktop, tests and tools.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvi::platform {
+
+class CommandLine {
+public:
+    bool headless = false;
+    std::int64_t frames = -1;  // < 0: run until quit
+    std::string dataDir;       // empty: the default location
+    bool help = false;
+
+    // Null with the reason in error (one line) on a bad command line.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+}  // namespace morvi::platform

@@ -1,0 +1,220 @@
+#include "platform/runtime/SdlRuntime.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/runtime/FrameSchedule.h"
+#include "platform/runtime/UrlPolicy.h"
+
+namespace morvi::platform {
+
+namespace {
+
+SDL_Window* window(void* w) { return static_cast<SDL_Window*>(w); }
+
+// Key codes as the game knows them (letters upper case, as on the device).
+std::uint32_t gameKeyCode(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return StageEvent::BACK_KEY;
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<std::uint32_t>(key - SDLK_a + 'A');
+    if (key >= 0 && key < 128) return static_cast<std::uint32_t>(key);
+    return 0;
+}
+
+std::vector<std::string> preferredLanguages() {
+    std::vector<std::string> out;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (SDL_Locale* l = locales; l->language; ++l)
+            out.push_back(l->country ? std::string(l->language) + "-" + l->country : std::string(l->language));
+        SDL_free(locales);
+    }
+    if (out.empty()) out.push_back("en");
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to a windowless driver by itself; a window nobody sees is
+    // no window, unless that driver was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool windowless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (windowless && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display found";
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<SdlRuntime> rt(new SdlRuntime());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        error = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    rt->m_window = w;
+    rt->m_glContext = SDL_GL_CreateContext(w);
+    if (!rt->m_glContext) {
+        error = std::string("no OpenGL ES 2.0 context: ") + SDL_GetError();
+        return nullptr;  // the destructor closes the window
+    }
+    SDL_GL_SetSwapInterval(0);  // our own schedule paces the frames
+    rt->m_startCounter = SDL_GetPerformanceCounter();
+    rt->m_counterFrequency = SDL_GetPerformanceFrequency();
+    rt->m_rng.seed(std::random_device{}());
+
+    rt->m_device.os = std::string(SDL_GetPlatform());
+    rt->m_device.languages = preferredLanguages();
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        rt->m_device.screenWidth = mode.w;
+        rt->m_device.screenHeight = mode.h;
+    }
+    const long pages = sysconf(_SC_AVPHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0) rt->m_device.freeMemoryBytes = static_cast<double>(pages) * pageSize;
+    rt->updateStageSize();
+    return rt;
+}
+
+SdlRuntime::~SdlRuntime() {
+    if (m_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_glContext));
+    if (m_window) SDL_DestroyWindow(window(m_window));
+    SDL_Quit();
+}
+
+std::int64_t SdlRuntime::getTimer() const {
+    const std::uint64_t ticks = SDL_GetPerformanceCounter() - m_startCounter;
+    return static_cast<std::int64_t>(ticks * 1000 / m_counterFrequency);
+}
+
+double SdlRuntime::wallClock() const {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+double SdlRuntime::random() { return std::generate_canonical<double, 53>(m_rng); }
+
+bool SdlRuntime::openUrl(const std::string& url) {
+    // SDL starts the desktop's opener with an argument vector, no shell.
+    return UrlPolicy::isWebAddress(url) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+void SdlRuntime::setFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    updateStageSize();
+}
+
+void SdlRuntime::keepAwake(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void SdlRuntime::run(std::int64_t maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto nowMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    FrameSchedule schedule(1000.0 / m_stage.frameRate());
+    for (std::int64_t n = 0; (maxFrames < 0 || n < maxFrames) && !exitRequested();) {
+        pumpEvents();
+        // 1 fps while deactivated, 40 again on return: the game sets the rate.
+        schedule.setPeriod(1000.0 / m_stage.frameRate(), nowMs());
+        if (!schedule.frameDue(nowMs())) {
+            // Wake at least every 10 ms to keep the window responsive.
+            const double wait = std::min(schedule.nextDue() - nowMs(), 10.0);
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+            continue;
+        }
+        runFrame();
+        present();
+        ++n;
+    }
+}
+
+void SdlRuntime::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: queueLifecycle(Lifecycle::Exiting); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateStageSize(); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                StageEvent ev;
+                ev.type = e.type == SDL_KEYDOWN ? StageEvent::KEY_DOWN : StageEvent::KEY_UP;
+                ev.keyCode = gameKeyCode(e.key.keysym.sym);
+                ev.stageX = m_stage.mouseX();
+                ev.stageY = m_stage.mouseY();
+                queueInput(ev);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                queueInput(StageEvent{e.type == SDL_MOUSEBUTTONDOWN ? StageEvent::MOUSE_DOWN : StageEvent::MOUSE_UP,
+                                      e.button.x * m_pointerScaleX, e.button.y * m_pointerScaleY, 0, 0});
+                break;
+            case SDL_MOUSEMOTION:
+                queueInput(StageEvent{StageEvent::MOUSE_MOVE, e.motion.x * m_pointerScaleX,
+                                      e.motion.y * m_pointerScaleY, 0, 0});
+                break;
+            default: break;
+        }
+    }
+}
+
+void SdlRuntime::setActive(bool active) {
+    if (active == m_active) return;
+    m_active = active;
+    queueLifecycle(active ? Lifecycle::Activate : Lifecycle::Deactivate);
+}
+
+void SdlRuntime::updateStageSize() {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window(m_window), &ww, &wh);
+    SDL_GL_GetDrawableSize(window(m_window), &dw, &dh);
+    if (dw <= 0 || dh <= 0) return;
+    m_pointerScaleX = ww > 0 ? static_cast<double>(dw) / ww : 1;
+    m_pointerScaleY = wh > 0 ? static_cast<double>(dh) / wh : 1;
+    m_stage.setSize(dw, dh);
+}
+
+void SdlRuntime::present() {
+    if (m_present) {
+        m_present();
+    } else {
+        // Until something draws: the game's deep-water blue.
+        using ClearColor = void (*)(float, float, float, float);
+        using Clear = void (*)(unsigned);
+        static auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
+        static auto clear = reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"));
+        if (clearColor && clear) {
+            clearColor(0.04f, 0.22f, 0.38f, 1.0f);
+            clear(0x00004000);  // GL_COLOR_BUFFER_BIT
+        }
+    }
+    SDL_GL_SwapWindow(window(m_window));
+}
+
+}  // namespace morvi::platform

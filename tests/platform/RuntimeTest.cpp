@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/HeadlessRuntime.h"
+
+using morvi::platform::HeadlessRuntime;
+using morvi::platform::StageEvent;
+
+TEST(HeadlessRuntime, EachFrameDeliversInputThenTimersThenTheFrameEvent) {
+    HeadlessRuntime rt;
+    std::vector<std::string> order;
+    rt.stage().inputCapture().add([&](const StageEvent& e) { order.push_back("capture " + e.type); });
+    rt.stage().events("mouseDown").add([&](const StageEvent& e) { order.push_back("stage " + e.type); });
+    rt.stage().enterFrame().add([&] { order.push_back("frame"); });
+    rt.setTimeout(0, [&] { order.push_back("timer"); });
+    rt.pointerDown(1, 2);
+    rt.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"capture mouseDown", "stage mouseDown", "timer", "frame"}));
+}
+
+TEST(HeadlessRuntime, ClockMovesOnlyWhenSteppedAndTimersFireOnTheirFrame) {
+    HeadlessRuntime rt;
+    EXPECT_EQ(rt.getTimer(), 0);
+    std::vector<std::int64_t> firedAt;
+    rt.setTimeout(50, [&] { firedAt.push_back(rt.getTimer()); });
+    rt.setTimeout(60, [&] { firedAt.push_back(rt.getTimer()); });
+    auto cleared = rt.setTimeout(30, [&] { firedAt.push_back(-1); });
+    EXPECT_TRUE(rt.clearTimeout(cleared));
+    EXPECT_FALSE(rt.clearTimeout(cleared));
+    rt.step();  // 25
+    EXPECT_TRUE(firedAt.empty());
+    rt.step();  // 50
+    rt.step();  // 75
+    EXPECT_EQ(firedAt, (std::vector<std::int64_t>{50, 75}));
+    EXPECT_EQ(rt.frameCount(), 3u);
+    EXPECT_DOUBLE_EQ(rt.wallClock(), 1798761600000.0 + 75);
+}
+
+TEST(HeadlessRuntime, TimerSetByATimerWaitsForALaterFrame) {
+    HeadlessRuntime rt;
+    int inner = 0;
+    rt.setTimeout(0, [&] { rt.setTimeout(0, [&] { ++inner; }); });
+    rt.step();
+    EXPECT_EQ(inner, 0);
+    rt.step();
+    EXPECT_EQ(inner, 1);
+}
+
+TEST(HeadlessRuntime, OneFramePerSecondWhenTheRateDrops) {
+    HeadlessRuntime rt;
+    rt.stage().frameRate(1);
+    rt.step();
+    EXPECT_EQ(rt.getTimer(), 1000);
+    rt.stage().frameRate(40);
+    rt.step();
+    EXPECT_EQ(rt.getTimer(), 1025);
+}
+
+TEST(HeadlessRuntime, AnErrorEscapingAFrameGoesToTheErrorEventOrEndsTheRun) {
+    HeadlessRuntime rt;
+    int frames = 0;
+    rt.stage().enterFrame().add([&] {
+        if (++frames == 2) throw std::runtime_error("bad frame");
+    });
+    std::string seen;
+    auto id = rt.uncaughtError.add([&](const std::string& what) { seen = what; });
+    rt.step(3);
+    EXPECT_EQ(seen, "bad frame");
+    EXPECT_FALSE(rt.exitRequested());
+    rt.uncaughtError.remove(id);
+    frames = 1;
+    rt.step(5);  // nobody handles it: the run ends with 1
+    EXPECT_TRUE(rt.exitRequested());
+    EXPECT_EQ(rt.exitCode(), 1);
+    EXPECT_EQ(frames, 2);
+}
+
+TEST(HeadlessRuntime, LifecycleEventsAndClose) {
+    HeadlessRuntime rt;
+    std::vector<std::string> got;
+    rt.deactivate.add([&] { got.push_back("deactivate"); });
+    rt.activate.add([&] { got.push_back("activate"); });
+    rt.exiting.add([&] { got.push_back("exiting"); });
+    rt.simulateDeactivate();
+    rt.simulateActivate();
+    rt.simulateClose();
+    rt.run(100, false);
+    EXPECT_EQ(got, (std::vector<std::string>{"deactivate", "activate", "exiting"}));
+    EXPECT_TRUE(rt.exitRequested());
+    EXPECT_EQ(rt.exitCode(), 0);
+    EXPECT_EQ(rt.frameCount(), 1u);
+}
+
+TEST(HeadlessRuntime, OnlyWebAddressesAreOpened) {
+    HeadlessRuntime rt;
+    EXPECT_TRUE(rt.openUrl("https://example.org/morvi"));
+    EXPECT_TRUE(rt.openUrl("HTTP://example.org"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "https:///x",
+                            "https://a b", "ftp://x", "-n https://x", ""})
+        EXPECT_FALSE(rt.openUrl(bad)) << bad;
+    EXPECT_EQ(rt.openedUrls().size(), 2u);
+}
