@@ -5,7 +5,8 @@ set -euo pipefail
 
 MORVI_PACKAGES=(
   cmake g++ make pkg-config
-  libsdl2-dev
+  libsdl2-dev libsdl2-image-dev
+  libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpugixml-dev nlohmann-json3-dev
 )

@@ -37,6 +37,16 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.dataDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            cl.screenshot = *v;
+        } else if (a == "--demo-scene") {
+            cl.demoScene = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -46,10 +56,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 }
 
 const char* CommandLine::usage() {
-    return "usage: morvi [--headless] [--frames N] [--data-dir DIR]\n"
-           "  --headless      run without a window (virtual clock, no input)\n"
-           "  --frames N      run N frames, then exit 0\n"
-           "  --data-dir DIR  keep the player's stores in DIR instead of $XDG_DATA_HOME/morvi\n";
+    return "usage: morvi [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--demo-scene]\n"
+           "  --headless         run without a window (virtual clock, no input)\n"
+           "  --frames N         run N frames, then exit 0\n"
+           "  --data-dir DIR     keep the player's stores in DIR instead of $XDG_DATA_HOME/morvi\n"
+           "  --screenshot FILE  when the frames have run, write the last frame to FILE as PNG\n"
+           "                     (headless: drawn offscreen on the GPU renderer)\n"
+           "  --demo-scene       show the renderer's demo scene\n";
 }
 
 }  // namespace morvi::platform

@@ -14,6 +14,8 @@ public:
     bool headless = false;
     std::int64_t frames = -1;  // < 0: run until quit
     std::string dataDir;       // empty: the default location
+    std::string screenshot;    // empty: none; else the PNG file the last frame goes to
+    bool demoScene = false;    // show the renderer's demo scene
     bool help = false;
 
     // Null with the reason in error (one line) on a bad command line.

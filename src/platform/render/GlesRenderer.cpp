@@ -1,0 +1,417 @@
+#include "platform/render/GlesRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/GlesApi.h"
+
+namespace morvi::platform {
+
+namespace {
+
+const char* const VERTEX_SHADER = R"(#version 100
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform vec2 u_toClip;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position.x * u_toClip.x - 1.0, 1.0 - a_position.y * u_toClip.y, 0.0, 1.0);
+}
+)";
+
+// Texels are premultiplied, and so is the vertex colour (multipliers times
+// alpha). Most draws multiply by at most 1: texel times colour is the whole
+// answer, a shape the GPU (and Mesa's software rasteriser above all) runs fast.
+const char* const PLAIN_FRAGMENT_SHADER = R"(#version 100
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// Multipliers above 1 (or below 0) act on the straight colour, which cannot
+// pass 1 nor drop under 0: with alpha a, the premultiplied channel stays
+// within 0 and a. Desaturation greys the texel first.
+const char* const FULL_FRAGMENT_SHADER = R"(#version 100
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_desaturate;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    vec4 t = texture2D(u_texture, v_uv);
+    float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
+    vec3 rgb = mix(t.rgb, vec3(grey), u_desaturate);
+    float a = clamp(t.a * v_color.a, 0.0, 1.0);
+    gl_FragColor = vec4(clamp(rgb * v_color.rgb, 0.0, a), a);
+}
+)";
+
+constexpr GLuint ATTR_POSITION = 0, ATTR_UV = 1, ATTR_COLOR = 2;
+
+// What a page keeps of its GPU copy. When the page goes, its texture name
+// is handed back to the renderer that made it, if that one still runs.
+struct PageData {
+    const void* owner;
+    GLuint name;
+    std::uint64_t version;
+    std::weak_ptr<std::vector<GLuint>> releaseTo;
+    ~PageData() {
+        if (auto queue = releaseTo.lock()) queue->push_back(name);
+    }
+};
+
+void blendFor(const GlesApi& gl, BlendMode mode) {
+    switch (mode) {
+        case BlendMode::None: gl.BlendFunc(GL_ONE, GL_ZERO); break;
+        case BlendMode::Normal: gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Add: gl.BlendFunc(GL_ONE, GL_ONE); break;
+        case BlendMode::Multiply: gl.BlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Screen: gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
+        case BlendMode::Erase: gl.BlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+
+struct Program {
+    GLuint name = 0;
+    GLint toClip = -1;
+    GLint desaturate = -1;
+};
+
+}  // namespace
+
+struct GlesRenderer::Gl {
+    GlesApi api;
+    Program plain;
+    Program full;
+    GLuint buffer = 0;
+    GLuint framebuffer = 0;  // 0: the window's
+    GLuint target = 0;       // the offscreen colour texture
+    std::shared_ptr<std::vector<GLuint>> released = std::make_shared<std::vector<GLuint>>();
+};
+
+std::unique_ptr<GlesRenderer> GlesRenderer::forWindow(Stage& stage, void* sdlWindow) {
+    return std::make_unique<GlesRenderer>(Key{}, stage, sdlWindow, SDL_GL_GetCurrentContext(), false, 0, 0);
+}
+
+std::unique_ptr<GlesRenderer> GlesRenderer::offscreen(Stage& stage, std::int32_t width, std::int32_t height,
+                                                      std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the offscreen target has no size";
+        return nullptr;
+    }
+    // The driver choice counts only for the first start of SDL's video.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const int rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (rc != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* window = SDL_CreateWindow("morvi offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) {
+        error = std::string("no offscreen window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("no OpenGL ES 2.0 context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::make_unique<GlesRenderer>(Key{}, stage, window, context, true, width, height);
+}
+
+GlesRenderer::GlesRenderer(Key, Stage& stage, void* window, void* context, bool ownsContext, std::int32_t width,
+                           std::int32_t height)
+    : Renderer(stage),
+      m_window(window),
+      m_context(context),
+      m_ownsContext(ownsContext),
+      m_targetWidth(width),
+      m_targetHeight(height),
+      m_gl(std::make_unique<Gl>()) {}
+
+GlesRenderer::~GlesRenderer() {
+    if (m_context && o_makeCurrent() && m_gl->api.DeleteProgram) {
+        const GlesApi& gl = m_gl->api;
+        if (!m_gl->released->empty())
+            gl.DeleteTextures(static_cast<GLsizei>(m_gl->released->size()), m_gl->released->data());
+        if (m_gl->plain.name) gl.DeleteProgram(m_gl->plain.name);
+        if (m_gl->full.name) gl.DeleteProgram(m_gl->full.name);
+        if (m_gl->buffer) gl.DeleteBuffers(1, &m_gl->buffer);
+        if (m_gl->framebuffer) gl.DeleteFramebuffers(1, &m_gl->framebuffer);
+        if (m_gl->target) gl.DeleteTextures(1, &m_gl->target);
+    }
+    // Pages that outlive the renderer keep names of a context that is gone.
+    m_gl->released.reset();
+    if (m_ownsContext) {
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+        SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool GlesRenderer::o_makeCurrent() {
+    return m_context && SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), static_cast<SDL_GLContext>(m_context)) == 0;
+}
+
+namespace {
+
+GLuint compile(const GlesApi& gl, GLenum kind, const char* source, std::string& error) {
+    const GLuint shader = gl.CreateShader(kind);
+    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = 0;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        gl.DeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool link(const GlesApi& gl, const char* fragmentSource, Program& out, std::string& error) {
+    const GLuint vs = compile(gl, GL_VERTEX_SHADER, VERTEX_SHADER, error);
+    if (!vs) return false;
+    const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fs) {
+        gl.DeleteShader(vs);
+        return false;
+    }
+    out.name = gl.CreateProgram();
+    gl.AttachShader(out.name, vs);
+    gl.AttachShader(out.name, fs);
+    gl.BindAttribLocation(out.name, ATTR_POSITION, "a_position");
+    gl.BindAttribLocation(out.name, ATTR_UV, "a_uv");
+    gl.BindAttribLocation(out.name, ATTR_COLOR, "a_color");
+    gl.LinkProgram(out.name);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint linked = 0;
+    gl.GetProgramiv(out.name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[512] = {};
+        gl.GetProgramInfoLog(out.name, sizeof log, nullptr, log);
+        error = std::string("shader does not link: ") + log;
+        return false;
+    }
+    out.toClip = gl.GetUniformLocation(out.name, "u_toClip");
+    out.desaturate = gl.GetUniformLocation(out.name, "u_desaturate");
+    gl.UseProgram(out.name);
+    gl.Uniform1i(gl.GetUniformLocation(out.name, "u_texture"), 0);
+    return true;
+}
+
+}  // namespace
+
+bool GlesRenderer::o_start(std::string& error) {
+    if (!m_context) {
+        error = "no OpenGL ES context is current";
+        return false;
+    }
+    if (!o_makeCurrent()) {
+        error = std::string("cannot use the GL context: ") + SDL_GetError();
+        return false;
+    }
+    GlesApi& gl = m_gl->api;
+    if (!gl.load(error)) return false;
+    if (const GLubyte* name = gl.GetString(GL_RENDERER)) m_description = reinterpret_cast<const char*>(name);
+
+    if (!link(gl, PLAIN_FRAGMENT_SHADER, m_gl->plain, error) || !link(gl, FULL_FRAGMENT_SHADER, m_gl->full, error))
+        return false;
+    gl.GenBuffers(1, &m_gl->buffer);
+
+    if (m_ownsContext) {
+        gl.GenTextures(1, &m_gl->target);
+        gl.BindTexture(GL_TEXTURE_2D, m_gl->target);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_targetWidth, m_targetHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl.GenFramebuffers(1, &m_gl->framebuffer);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_gl->target, 0);
+        if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            error = "the offscreen framebuffer is not complete";
+            return false;
+        }
+    }
+    const GLenum glError = gl.GetError();
+    if (glError != GL_NO_ERROR) {
+        error = "GL error " + std::to_string(glError) + " while starting";
+        return false;
+    }
+    return true;
+}
+
+void GlesRenderer::o_draw(const DrawList& list) {
+    if (!o_makeCurrent()) {
+        o_fail(std::string("lost the GL context: ") + SDL_GetError());
+        return;
+    }
+    const GlesApi& gl = m_gl->api;
+    if (gl.GetGraphicsResetStatus && gl.GetGraphicsResetStatus() != GL_NO_ERROR) {
+        o_fail("the GPU context was lost");
+        return;
+    }
+    std::vector<GLuint>& released = *m_gl->released;
+    if (!released.empty()) {
+        gl.DeleteTextures(static_cast<GLsizei>(released.size()), released.data());
+        released.clear();
+    }
+
+    std::int32_t targetWidth = m_targetWidth, targetHeight = m_targetHeight;
+    if (!m_ownsContext) SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &targetWidth, &targetHeight);
+    const IntRect vp = config().viewport;
+    // The scissor test stays off unless something must be cut: a viewport
+    // smaller than the target, or a clip.
+    const bool wholeTarget = vp == IntRect{0, 0, targetWidth, targetHeight};
+    bool scissorOn = false;
+    auto scissor = [&](const IntRect* r) {
+        const bool on = r || !wholeTarget;
+        if (on != scissorOn) {
+            scissorOn = on;
+            if (on) gl.Enable(GL_SCISSOR_TEST);
+            else gl.Disable(GL_SCISSOR_TEST);
+        }
+        // GL counts rows from the bottom.
+        const IntRect box = r ? *r : IntRect{0, 0, vp.width, vp.height};
+        if (on) gl.Scissor(vp.x + box.x, targetHeight - (vp.y + box.y + box.height), box.width, box.height);
+    };
+    gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
+    gl.Viewport(vp.x, targetHeight - (vp.y + vp.height), vp.width, vp.height);
+    gl.Disable(GL_SCISSOR_TEST);
+    scissor(nullptr);
+    const std::uint32_t bg = config().background;
+    gl.ClearColor(((bg >> 16) & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, (bg & 0xFF) / 255.0f, 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    if (list.vertices().empty()) return;
+
+    for (const Program* p : {&m_gl->plain, &m_gl->full}) {
+        gl.UseProgram(p->name);
+        gl.Uniform2f(p->toClip, 2.0f / static_cast<float>(vp.width), 2.0f / static_cast<float>(vp.height));
+    }
+    const Program* program = &m_gl->full;
+    gl.BindBuffer(GL_ARRAY_BUFFER, m_gl->buffer);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
+                  list.vertices().data(), GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+    gl.EnableVertexAttribArray(ATTR_POSITION);
+    gl.EnableVertexAttribArray(ATTR_UV);
+    gl.EnableVertexAttribArray(ATTR_COLOR);
+    gl.VertexAttribPointer(ATTR_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+    gl.VertexAttribPointer(ATTR_UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+    gl.VertexAttribPointer(ATTR_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.Enable(GL_BLEND);
+
+    float desaturate = -1;
+    int blend = -1;
+    for (const DrawBatch& batch : list.batches()) {
+        // The batch names the page; its texture holds the page alive while drawn.
+        TexturePage* page = batch.page;
+        auto data = std::static_pointer_cast<PageData>(page->gpuData());
+        if (!data || data->owner != this || data->version != page->version()) {
+            if (page->pixels().empty()) continue;  // released before it ever reached this GPU
+            if (!data || data->owner != this) {
+                data = std::make_shared<PageData>();
+                data->owner = this;
+                data->releaseTo = m_gl->released;
+                gl.GenTextures(1, &data->name);
+                gl.BindTexture(GL_TEXTURE_2D, data->name);
+                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                page->gpuData(data);
+            } else {
+                gl.BindTexture(GL_TEXTURE_2D, data->name);
+            }
+            gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page->width(), page->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                          page->pixels().data());
+            data->version = page->version();
+            page->markUploaded();
+        } else {
+            gl.BindTexture(GL_TEXTURE_2D, data->name);
+        }
+        if (static_cast<int>(batch.blend) != blend) {
+            blend = static_cast<int>(batch.blend);
+            blendFor(gl, batch.blend);
+        }
+        const Program* wanted = batch.plainColour && !batch.desaturate ? &m_gl->plain : &m_gl->full;
+        if (wanted != program) {
+            program = wanted;
+            gl.UseProgram(program->name);
+        }
+        const float d = batch.desaturate ? 1.0f : 0.0f;
+        if (program == &m_gl->full && d != desaturate) {
+            desaturate = d;
+            gl.Uniform1f(program->desaturate, d);
+        }
+        scissor(batch.clipped ? &batch.clip : nullptr);
+        gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    }
+    const GLenum glError = gl.GetError();
+    if (glError == GL_OUT_OF_MEMORY) o_fail("out of GPU memory");
+    else if (glError == 0x0507) o_fail("the GPU context was lost");  // GL_CONTEXT_LOST
+}
+
+bool GlesRenderer::readPixels(Picture& out) {
+    if (!running() || !o_makeCurrent()) return false;
+    const GlesApi& gl = m_gl->api;
+    const IntRect vp = config().viewport;
+    std::int32_t targetHeight = m_targetHeight;
+    if (!m_ownsContext) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
+        targetHeight = h;
+    }
+    Picture flipped(vp.width, vp.height);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(vp.x, targetHeight - (vp.y + vp.height), vp.width, vp.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  flipped.rgba.data());
+    if (gl.GetError() != GL_NO_ERROR) return false;
+    out = Picture(vp.width, vp.height);
+    const std::size_t row = static_cast<std::size_t>(vp.width) * 4;
+    for (std::int32_t y = 0; y < vp.height; ++y) {
+        const std::uint8_t* in = flipped.rgba.data() + static_cast<std::size_t>(vp.height - 1 - y) * row;
+        std::uint8_t* px = out.rgba.data() + static_cast<std::size_t>(y) * row;
+        for (std::size_t i = 0; i < row; i += 4) {
+            const unsigned a = in[i + 3];
+            for (int c = 0; c < 3; ++c)
+                px[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (in[i + c] * 255u + a / 2) / a));
+            px[i + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    return true;
+}
+
+void GlesRenderer::finish() {
+    if (running() && o_makeCurrent()) m_gl->api.Finish();
+}
+
+}  // namespace morvi::platform

@@ -1,0 +1,64 @@
+#pragma once
+// The GPU renderer: OpenGL ES 2.0 with one GLSL ES 1.00 shader (colour
+// multipliers unclamped, desaturation, premultiplied alpha), one draw call per
+// batch, blend modes as premultiplied blend functions, clips as scissor boxes.
+// It draws into the window of the SdlRuntime, or offscreen into a
+// framebuffer of its own whose pixels can be read back (--screenshot, pixel
+// tests, benchmarks). A failed start or a lost context is reported once
+// (stderr and failed) and then nothing is drawn.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+
+namespace morvi::platform {
+
+class GlesRenderer : public Renderer {
+public:
+    // Into the SDL window whose ES 2.0 context is current (SdlRuntime::nativeWindow()).
+    static std::unique_ptr<GlesRenderer> forWindow(Stage& stage, void* sdlWindow);
+    // Its own hidden window and context under SDL's offscreen video driver,
+    // drawing into a framebuffer of width x height. Null, with the reason in
+    // error, when no GL ES 2.0 context can be made (no Mesa).
+    static std::unique_ptr<GlesRenderer> offscreen(Stage& stage, std::int32_t width, std::int32_t height,
+                                                   std::string& error);
+    ~GlesRenderer() override;
+
+    // Made only by the two factories above.
+    struct Key {
+    private:
+        friend class GlesRenderer;
+        Key() = default;
+    };
+    GlesRenderer(Key, Stage& stage, void* window, void* context, bool ownsContext, std::int32_t width,
+                 std::int32_t height);
+
+    // The viewport as drawn: straight alpha, top row first. false before a
+    // successful start or after a failure.
+    bool readPixels(Picture& out);
+    // Waits until the GPU has drawn everything asked of it.
+    void finish();
+    // The GL renderer's name, once started ("llvmpipe ..." under Mesa without a GPU).
+    const std::string& description() const { return m_description; }
+
+protected:
+    bool o_start(std::string& error) override;
+    void o_draw(const DrawList& list) override;
+
+private:
+    struct Gl;
+    bool o_makeCurrent();
+
+    void* m_window;
+    void* m_context;
+    bool m_ownsContext;  // offscreen: window, context and framebuffer are ours
+    std::int32_t m_targetWidth;
+    std::int32_t m_targetHeight;
+    std::unique_ptr<Gl> m_gl;
+    std::string m_description;
+};
+
+}  // namespace morvi::platform

@@ -1,0 +1,55 @@
+#pragma once
+// One picture as the GPU holds it: premultiplied RGBA pixels and their size.
+// The renderer uploads a page the first time it draws from it and again
+// after its pixels change; a page whose CPU copy is no longer needed drops
+// it once uploaded.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Picture.h"
+
+namespace morvi::platform {
+
+class TexturePage {
+public:
+    // Premultiplies the picture's straight alpha. Raises IllegalOperationError
+    // for a picture without pixels.
+    explicit TexturePage(const Picture& picture);
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+
+    std::int32_t width() const { return m_width; }
+    std::int32_t height() const { return m_height; }
+    // Premultiplied RGBA, top row first; empty once released.
+    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+
+    // New content of the same size (a video frame); uploaded again at the next draw.
+    void setPixels(const Picture& picture);
+    // The CPU copy goes as soon as the GPU has the pixels (at once if it has).
+    void releasePixels();
+    bool pixelsReleased() const { return m_released; }
+    // Counts content changes, so a renderer knows when to upload again.
+    std::uint64_t version() const { return m_version; }
+
+    // Renderer side: whatever the renderer keeps for the GPU copy, dropped
+    // with the page; and the report that the current version is uploaded.
+    const std::shared_ptr<void>& gpuData() const { return m_gpu; }
+    void gpuData(std::shared_ptr<void> data) { m_gpu = std::move(data); }
+    void markUploaded();
+
+private:
+    void o_copyPremultiplied(const Picture& picture);
+
+    std::int32_t m_width;
+    std::int32_t m_height;
+    std::vector<std::uint8_t> m_pixels;
+    std::uint64_t m_version = 1;
+    bool m_released = false;
+    bool m_releaseWanted = false;
+    bool m_uploaded = false;
+    std::shared_ptr<void> m_gpu;
+};
+
+}  // namespace morvi::platform

@@ -1,0 +1,60 @@
+#include "platform/render/TextureRegistry.h"
+
+#include "platform/data/IllegalOperationError.h"
+#include "platform/render/TextureAtlas.h"
+
+namespace morvi::platform {
+
+void TextureRegistry::Table::claim(const std::string& id) const {
+    if (taken(id)) throw IllegalOperationError("texture id already in use: " + id);
+}
+
+TextureRegistry::TextureRegistry() : m_table(std::make_shared<Table>()) {}
+
+TextureRegistry::~TextureRegistry() = default;
+
+std::shared_ptr<Texture> TextureRegistry::createTexture(const std::string& id, const Picture& picture,
+                                                        double scaleFactor) {
+    m_table->claim(id);
+    auto page = std::make_shared<TexturePage>(picture);
+    auto texture = std::make_shared<Texture>(id, page, IntRect{0, 0, picture.width, picture.height}, TextureTrim{},
+                                             scaleFactor);
+    m_table->textures.emplace(id, texture);
+    return texture;
+}
+
+std::shared_ptr<TextureAtlas> TextureRegistry::createAtlas(const std::string& id, const Picture& picture,
+                                                           double scaleFactor) {
+    m_table->claim(id);
+    auto atlas = std::make_shared<TextureAtlas>(id, std::make_shared<TexturePage>(picture), scaleFactor);
+    atlas->m_registry = m_table;
+    m_table->atlases.emplace(id, atlas);
+    return atlas;
+}
+
+std::shared_ptr<Texture> TextureRegistry::getTexture(const std::string& id) const {
+    auto it = m_table->textures.find(id);
+    return it == m_table->textures.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<TextureAtlas> TextureRegistry::getAtlas(const std::string& id) const {
+    auto it = m_table->atlases.find(id);
+    return it == m_table->atlases.end() ? nullptr : it->second;
+}
+
+bool TextureRegistry::dispose(const std::string& id) {
+    if (auto it = m_table->atlases.find(id); it != m_table->atlases.end()) {
+        for (const auto& [name, texture] : it->second->m_subTextures) m_table->textures.erase(texture->id());
+        it->second->m_registry.reset();
+        m_table->atlases.erase(it);
+        return true;
+    }
+    auto it = m_table->textures.find(id);
+    if (it == m_table->textures.end()) return false;
+    m_table->textures.erase(it);
+    return true;
+}
+
+std::size_t TextureRegistry::numTextures() const { return m_table->textures.size(); }
+
+}  // namespace morvi::platform
