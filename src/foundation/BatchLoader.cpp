@@ -104,11 +104,11 @@ std::optional<LoadedData::Payload> BatchLoader::o_makeResult(const std::string& 
                      std::to_string(parsed.offset);
             return std::nullopt;
         }
-        return LoadedData::Payload(std::move(document));
+        return std::optional<LoadedData::Payload>(std::in_place, std::in_place_index<1>, std::move(document));
     }
     // A picture gives its bytes until the picture decoder takes it over here, and a
     // sound its bytes until the sound engine decodes it here; every other type is raw bytes.
-    return LoadedData::Payload(std::move(bytes));
+    return std::optional<LoadedData::Payload>(std::in_place, std::in_place_index<0>, std::move(bytes));
 }
 
 }  // namespace morvi::foundation
