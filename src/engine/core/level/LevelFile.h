@@ -1,0 +1,60 @@
+#pragma once
+// A level file read and checked: the level-wide values and the pieces. A level
+// that fails a check is marked invalid with one message naming the file and
+// the element; nothing here raises for a bad file. An invalid level must not
+// reach the engine.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "engine/core/SettingsVO.h"
+
+namespace morvi::engine {
+
+class GameEngine;
+
+class LevelFile {
+public:
+    // Larger grids are refused rather than allocated.
+    static constexpr std::int32_t MAX_GRID_SIDE = 100;
+
+    std::string _fileName;
+    bool _valid = false;
+    // Why the level is invalid; empty when it is valid.
+    std::string _error;
+    // Things left out of a valid level (also written to the debug output).
+    std::vector<std::string> _warnings;
+
+    std::int32_t _gridX = 0;  // columns
+    std::int32_t _gridY = 0;  // rows
+    // The taps: "Lifes" when present and not 0, else "lifes".
+    std::int32_t _lifes = 0;
+    // The listed solutions, each its combo lengths; lengths of 0, empty or not
+    // a number add nothing and are left out, and so are negative ones (with a
+    // warning). A missing "score" is one solution of no combos.
+    std::vector<std::vector<std::int32_t>> _solutions;
+    // The solution hint as written ("column,row;column,row...").
+    std::string _bestWay;
+    // The pieces in document order; templates: _createIn puts copies on the grid.
+    std::vector<SettingsPtr> _settings;
+
+    // The "level" element, or a document holding it.
+    static LevelFile _read(const pugi::xml_node& level, std::string fileName);
+    static LevelFile _readText(std::string_view text, std::string fileName);
+    static LevelFile _readFile(const std::string& path);
+
+    // Builds the level's grid in the engine: a new state of its size, then a
+    // copy of every piece created in file order and remembered as a starting
+    // piece. The caller has ended the previous level (_removeAllEntities and
+    // _cleanManagers). Raises for an invalid level.
+    void _createIn(GameEngine& engine) const;
+
+private:
+    static LevelFile o_invalid(std::string fileName, const std::string& reason);
+};
+
+}  // namespace morvi::engine
