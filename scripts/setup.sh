@@ -9,6 +9,8 @@ MORVI_PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpugixml-dev nlohmann-json3-dev
+  librsvg2-dev libcairo2-dev libpng-dev
+  libsdl2-ttf-dev fonts-dejavu-core fonts-bebas-neue fonts-cherrybomb fonts-eurofurence
 )
 
 morvi_missing_packages() {

@@ -1,0 +1,156 @@
+#include "localisation/LanguageTable.h"
+
+#include <cstddef>
+#include <unordered_set>
+
+#include "localisation/LanguageTexts.h"
+#include "platform/data/IllegalOperationError.h"
+
+namespace morvi::localisation {
+
+namespace {
+
+constexpr std::string_view THRESHOLD_NAME = "LEVEL_NEEDS_TO_OPEN_LEADER_BOARD";
+constexpr std::string_view EMAIL_NAME = "CONTACT_EMAIL";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+class Reader {
+public:
+    Reader(std::string_view name, std::string_view contactEmail) : m_name(name), m_email(contactEmail) {}
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw platform::IllegalOperationError("texty " + m_name + ", riadok " + std::to_string(m_line) + ": " + what);
+    }
+
+    // open: the row that an indented line goes on with; always the last row, or none.
+    void readLine(std::string_view line, std::size_t lineNumber, LanguageTable::Row*& open,
+                  std::vector<LanguageTable::Row>& rows, std::unordered_set<std::string>& keys) {
+        m_line = lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::size_t first = 0;
+        while (first < line.size() && isBlank(line[first])) ++first;
+        if (first == line.size() || line.substr(first, 2) == "//") {
+            open = nullptr;  // a row goes on only on the lines right below it
+            return;
+        }
+        if (first > 0) {
+            if (!open) fail("pokracovanie bez riadku");
+            readItems(line.substr(first), *open);
+            return;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) fail("chyba '='");
+        std::string_view key = line.substr(0, eq);
+        while (!key.empty() && isBlank(key.back())) key.remove_suffix(1);
+        for (char c : key)
+            if (isBlank(c)) fail("medzera v kluci");
+        if (key.empty()) fail("prazdny kluc");
+        if (!keys.insert(std::string(key)).second) fail("kluc dvakrat: " + std::string(key));
+        rows.push_back(LanguageTable::Row{std::string(key), {}});
+        open = &rows.back();
+        readItems(line.substr(eq + 1), *open);
+        if (open->segments.empty()) fail("kluc bez textu: " + open->key);
+    }
+
+private:
+    void readItems(std::string_view items, LanguageTable::Row& row) const {
+        std::size_t i = 0;
+        while (true) {
+            while (i < items.size() && isBlank(items[i])) ++i;
+            if (i == items.size()) return;
+            if (items[i] == '"') {
+                row.segments.push_back(LanguageTable::Segment{readQuoted(items, i), false});
+            } else if (isNameChar(items[i])) {
+                const std::size_t start = i;
+                while (i < items.size() && isNameChar(items[i])) ++i;
+                const std::string_view name = items.substr(start, i - start);
+                if (name == THRESHOLD_NAME)
+                    row.segments.push_back(LanguageTable::Segment{{}, true});
+                else if (name == EMAIL_NAME)
+                    row.segments.push_back(LanguageTable::Segment{std::string(m_email), false});
+                else
+                    fail("nezname meno: " + std::string(name));
+            } else {
+                fail("necakany znak");
+            }
+        }
+    }
+
+    // i stands on the opening quote; leaves it past the closing one.
+    std::string readQuoted(std::string_view items, std::size_t& i) const {
+        std::string text;
+        for (++i; i < items.size(); ++i) {
+            const char c = items[i];
+            if (c == '"') {
+                ++i;
+                return text;
+            }
+            if (c == '\\') {
+                if (i + 1 == items.size() || (items[i + 1] != '"' && items[i + 1] != '\\')) fail("zla escape sekvencia");
+                text += items[++i];
+            } else {
+                text += c;
+            }
+        }
+        fail("neukonceny text");
+    }
+
+    std::string m_name;
+    std::string_view m_email;
+    std::size_t m_line = 0;
+};
+
+}  // namespace
+
+LanguageTable LanguageTable::_parse(std::string_view name, std::string_view source, std::string_view contactEmail) {
+    LanguageTable table;
+    table.m_name = std::string(name);
+    Reader reader(name, contactEmail);
+    std::unordered_set<std::string> keys;
+    Row* open = nullptr;
+    std::size_t lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < source.size()) {
+        std::size_t end = source.find('\n', pos);
+        if (end == std::string_view::npos) end = source.size();
+        reader.readLine(source.substr(pos, end - pos), ++lineNumber, open, table.m_rows, keys);
+        pos = end + 1;
+    }
+    return table;
+}
+
+const LanguageTable& LanguageTable::_english() {
+    static const LanguageTable table = _parse("en", LanguageTexts::ENGLISH, LanguageTexts::CONTACT_EMAIL);
+    return table;
+}
+
+const LanguageTable& LanguageTable::_slovak() {
+    static const LanguageTable table = _parse("sk", LanguageTexts::SLOVAK, LanguageTexts::CONTACT_EMAIL);
+    return table;
+}
+
+const LanguageTable& LanguageTable::_czech() {
+    static const LanguageTable table = _parse("cs", LanguageTexts::CZECH, LanguageTexts::CONTACT_EMAIL);
+    return table;
+}
+
+const LanguageTable& LanguageTable::_russian() {
+    static const LanguageTable table = _parse("ru", LanguageTexts::RUSSIAN, LanguageTexts::CONTACT_EMAIL);
+    return table;
+}
+
+std::string LanguageTable::_compose(const Row& row, std::int32_t leaderBoardThreshold) {
+    std::string text;
+    for (const Segment& segment : row.segments)
+        text += segment.leaderBoardThreshold ? std::to_string(leaderBoardThreshold) : segment.text;
+    return text;
+}
+
+void LanguageTable::_writeInto(std::unordered_map<std::string, std::string>& table,
+                               std::int32_t leaderBoardThreshold) const {
+    for (const Row& row : m_rows) table[row.key] = _compose(row, leaderBoardThreshold);
+}
+
+}  // namespace morvi::localisation

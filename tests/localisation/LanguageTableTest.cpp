@@ -1,0 +1,90 @@
+// The table format: how a file's text becomes rows, and what it refuses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "localisation/LanguageTable.h"
+#include "platform/data/IllegalOperationError.h"
+
+using morvi::localisation::LanguageTable;
+using morvi::platform::IllegalOperationError;
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> rowsOf(const std::string& source, int threshold = 30) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    const LanguageTable table = LanguageTable::_parse("test", source, "hi@example.com");
+    for (const auto& row : table._rows())
+        rows.emplace_back(row.key, LanguageTable::_compose(row, threshold));
+    return rows;
+}
+
+std::string refusal(const std::string& source) {
+    try {
+        LanguageTable::_parse("test", source, "hi@example.com");
+    } catch (const IllegalOperationError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace
+
+TEST(LanguageTableFormat, RowsPiecesEscapesAndNamedValues) {
+    const std::string source =
+        "// a comment\n"
+        "\n"
+        "#A = \"one\"\n"
+        "#B=\"\"\n"
+        "NO_HASH = \"  \"\n"
+        "#C = \"first, \"\n"
+        "    \"second \" \"third\"\r\n"
+        "\t\"fourth\"\n"
+        "#D = \"say \\\"hi\\\" \\\\ <font color='#ffffff'>x</font>\"\n"
+        "#E = \"mail \" CONTACT_EMAIL \"<br/>v {0}\"\n"
+        "#F = \"after \" LEVEL_NEEDS_TO_OPEN_LEADER_BOARD \" levels\"";  // no newline at the end
+    EXPECT_EQ(rowsOf(source, 12), (Rows{{"#A", "one"},
+                                       {"#B", ""},
+                                       {"NO_HASH", "  "},
+                                       {"#C", "first, second thirdfourth"},
+                                       {"#D", "say \"hi\" \\ <font color='#ffffff'>x</font>"},
+                                       {"#E", "mail hi@example.com<br/>v {0}"},
+                                       {"#F", "after 12 levels"}}));
+}
+
+TEST(LanguageTableFormat, BrokenTextIsRefusedWithItsLine) {
+    struct Case {
+        const char* source;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"#A = \"x\"\n#A = \"y\"\n", "texty test, riadok 2: kluc dvakrat: #A"},
+        {"#A \"x\"\n", "texty test, riadok 1: chyba '='"},
+        {"#A =\n", "texty test, riadok 1: kluc bez textu: #A"},
+        {"#A = \"x\n", "texty test, riadok 1: neukonceny text"},
+        {"#A = \"x\\n\"\n", "texty test, riadok 1: zla escape sekvencia"},
+        {"#A = \"x\" OTHER_VALUE\n", "texty test, riadok 1: nezname meno: OTHER_VALUE"},
+        {"#A = \"x\" + \"y\"\n", "texty test, riadok 1: necakany znak"},
+        {"  \"x\"\n", "texty test, riadok 1: pokracovanie bez riadku"},
+        // A row goes on only on the lines right below it.
+        {"#A = \"x\"\n\n  \"y\"\n", "texty test, riadok 3: pokracovanie bez riadku"},
+        {"#A = \"x\"\n// note\n  \"y\"\n", "texty test, riadok 3: pokracovanie bez riadku"},
+        {"#A B = \"x\"\n", "texty test, riadok 1: medzera v kluci"},
+        {" = \"x\"\n", "texty test, riadok 1: pokracovanie bez riadku"},
+        {"= \"x\"\n", "texty test, riadok 1: prazdny kluc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusal(c.source), c.message) << c.source;
+}
+
+TEST(LanguageTableFormat, WritingIntoATableReplacesTheSameKeysOnly) {
+    const LanguageTable base = LanguageTable::_parse("a", "#A = \"a\"\n#B = \"b\"\n", "");
+    const LanguageTable over = LanguageTable::_parse("b", "#B = \"B\"\n", "");
+    std::unordered_map<std::string, std::string> table;
+    base._writeInto(table, 30);
+    over._writeInto(table, 30);
+    EXPECT_EQ(table, (std::unordered_map<std::string, std::string>{{"#A", "a"}, {"#B", "B"}}));
+}
