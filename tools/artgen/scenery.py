@@ -1215,7 +1215,7 @@ def main():
     bg_skin = os.path.join(root, "assets", "art", "BGSkin")
     for name, make in BACKGROUNDS.items():
         write(bg_skin, name, make())
-    loading = os.path.join(root, "assets", "art", "loading")
+    loading = os.path.join(root, "assets", "pictures", "loading")
     for name, make in LOADING.items():
         write(loading, name, make())
 
