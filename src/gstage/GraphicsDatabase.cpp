@@ -10,7 +10,16 @@ GraphicsDatabase::GraphicsDatabase(platform::TextureRegistry& registry) : m_regi
 
 GraphicsDatabase::~GraphicsDatabase() = default;
 
+namespace {
+
+void refuseWhenFixed(bool fixed) {
+    if (fixed) throw IllegalOperationError("texture database tables are fixed");
+}
+
+}  // namespace
+
 std::int32_t GraphicsDatabase::_addTexture(const std::string& name, std::shared_ptr<platform::Texture> texture) {
+    refuseWhenFixed(m_fixed);
     if (!texture) throw IllegalOperationError("texture database entry without a texture: " + name);
     m_byName.insert_or_assign(name, texture);
     m_textures.push_back(std::move(texture));
@@ -18,11 +27,21 @@ std::int32_t GraphicsDatabase::_addTexture(const std::string& name, std::shared_
 }
 
 std::int32_t GraphicsDatabase::_addAnimation(FrameList frames) {
+    refuseWhenFixed(m_fixed);
     m_animations.push_back(std::move(frames));
     return numAnimations() - 1;
 }
 
-void GraphicsDatabase::_addAtlas(const std::string& atlasId) { m_atlases.push_back(atlasId); }
+void GraphicsDatabase::_addAtlas(const std::string& atlasId) {
+    refuseWhenFixed(m_fixed);
+    m_atlases.push_back(atlasId);
+}
+
+void GraphicsDatabase::fixTables() {
+    m_fixed = true;
+    m_textures.shrink_to_fit();
+    m_animations.shrink_to_fit();
+}
 
 std::shared_ptr<platform::Texture> GraphicsDatabase::_getTexture(std::int32_t id) const {
     if (id < 0 || id >= numTextures()) throw IllegalOperationError("texture id out of range: " + std::to_string(id));

@@ -24,10 +24,14 @@ public:
 
     // Filling. A plain sprite takes the next texture id and its name (a
     // later one of the same name replaces the entry); a frame list takes the
-    // next animation id; an atlas is released by _dispose.
+    // next animation id; an atlas is released by _dispose. Each raises
+    // IllegalOperationError once the tables are fixed.
     std::int32_t _addTexture(const std::string& name, std::shared_ptr<platform::Texture> texture);
     std::int32_t _addAnimation(FrameList frames);
     void _addAtlas(const std::string& atlasId);
+    // Before the database is handed out: from then on nothing is added.
+    void fixTables();
+    bool tablesFixed() const { return m_fixed; }
 
     std::shared_ptr<platform::Texture> _getTexture(std::int32_t id) const override;
     const FrameList& _getAnimation(std::int32_t id) const override;
@@ -44,6 +48,7 @@ private:
     std::vector<FrameList> m_animations;
     std::map<std::string, std::shared_ptr<platform::Texture>, std::less<>> m_byName;
     std::vector<std::string> m_atlases;
+    bool m_fixed = false;
 };
 
 }  // namespace morvi::gstage

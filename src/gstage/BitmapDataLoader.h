@@ -1,0 +1,41 @@
+#pragma once
+// Reads one picture file and decodes it as soon as it is in.
+
+#include <memory>
+#include <string>
+
+#include "foundation/IDisposable.h"
+#include "gstage/URLLoader2.h"
+#include "platform/render/Picture.h"
+#include "platform/render/PictureDecoder.h"
+#include "platform/runtime/AssetLoader.h"
+#include "platform/signals/Signal.h"
+
+namespace morvi::gstage {
+
+class BitmapDataLoader : public foundation::IDisposable {
+public:
+    // The picture itself, not a copy; it stays valid after the loader is gone.
+    using Loaded = platform::Signal<const std::shared_ptr<platform::Picture>&>;
+
+    // The files and the decoder must outlive the loader.
+    BitmapDataLoader(platform::AssetLoader& files, const platform::PictureDecoder& decoder);
+    BitmapDataLoader(const BitmapDataLoader&) = delete;
+    BitmapDataLoader& operator=(const BitmapDataLoader&) = delete;
+
+    void _load(const std::string& path);
+    Loaded& _loaded() { return m_loaded; }
+    // Unreadable, or not a picture; the reason went to stderr.
+    platform::Signal<>& _fault() { return m_fault; }
+    void _dispose() override;
+
+private:
+    void o_decode(const std::vector<std::uint8_t>& bytes);
+
+    const platform::PictureDecoder& m_decoder;
+    URLLoader2 m_loader;
+    Loaded m_loaded;
+    platform::Signal<> m_fault;
+};
+
+}  // namespace morvi::gstage

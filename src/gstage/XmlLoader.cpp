@@ -1,0 +1,33 @@
+#include "gstage/XmlLoader.h"
+
+#include <cstdio>
+
+namespace morvi::gstage {
+
+XmlLoader::XmlLoader(platform::AssetLoader& files) : m_loader(files) {
+    m_loader._loaded().add([this](const std::vector<std::uint8_t>& bytes) { o_parse(bytes); });
+    m_loader._fault().add([this] { m_fault.dispatch(); });
+}
+
+void XmlLoader::_loadXml(const std::string& path) { m_loader._load(path); }
+
+void XmlLoader::_dispose() {
+    m_loaded.removeAll();
+    m_fault.removeAll();
+    m_loader._dispose();
+}
+
+void XmlLoader::o_parse(const std::vector<std::uint8_t>& bytes) {
+    auto document = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result parsed =
+        document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        std::fprintf(stderr, "morvi: %s is not well-formed XML: %s at byte %lld\n", m_loader.path().c_str(),
+                     parsed.description(), static_cast<long long>(parsed.offset));
+        m_fault.dispatch();
+        return;
+    }
+    m_loaded.dispatch(document);
+}
+
+}  // namespace morvi::gstage
