@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts/GFont.h"
 #include "foundation/Constants.h"
 #include "foundation/GTween.h"
 #include "foundation/GlobalStage.h"
@@ -18,6 +19,7 @@
 #include "gstage/GStageStart.h"
 #include "gstage/LayerDepthConfiguration.h"
 #include "gstage/PoolGSpriteGStage.h"
+#include "localisation/Localization.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -25,6 +27,7 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/runtime/SdlRuntime.h"
+#include "platform/text/TtfTextEngine.h"
 
 using namespace morvi;
 
@@ -118,10 +121,10 @@ platform::Picture fishPicture(std::int32_t w, std::int32_t h) {
 
 // Until the level views stand on the stage: pooled stage sprites of
 // generated pictures in its layers, one fish swimming to and fro on a stage
-// tween. Not game content.
+// tween, a worded title and a counter above them. Not game content.
 class StageShowcase : public gstage::Animation {
 public:
-    explicit StageShowcase(platform::TextureRegistry& textures) {
+    StageShowcase(platform::TextureRegistry& textures, platform::Node& overlay) : m_overlay(overlay) {
         m_water = textures.createTexture("showcase_water", waterPicture());
         m_tile = textures.createTexture("showcase_tile", tilePicture(64));
         m_glow = textures.createTexture("showcase_glow", glowPicture(96));
@@ -156,11 +159,31 @@ public:
         foundation::GTweenRef swim = _m_tween->_getGTween(fish, 80, false, foundation::GTween::REPEAT_REVERSE, 1000000);
         swim->_activatedXY(670, 240);
         swim->_setEaseSineOut();
+
+        m_title = fonts::GFont::_getFontMorviSolid(44);
+        localisation::Localization::_mapAndUpdateBasic(m_title, "#BUTTON_CAMPAIGN");
+        m_title->x((foundation::Constants::_DEFAULT_WIDTH - m_title->_width()) / 2);
+        m_title->y(12);
+        m_overlay.addChild(*m_title);
+        m_coins = fonts::GFont::_getFontMorviNumberYellow(30, 6);
+        m_coins->_align = "right";
+        m_coins->_padding = -4;
+        m_coins->x(foundation::Constants::_DEFAULT_WIDTH - 16);
+        m_coins->y(16);
+        m_overlay.addChild(*m_coins);
+    }
+
+    // The counter counts up a little every frame.
+    void _update() override {
+        m_count += 7;
+        m_coins->_value(std::to_string(m_count));
     }
 
     void _remove() override {
         for (gstage::GSpriteGstage* s : m_sprites) _m_sprite->_setObject(s);
         m_sprites.clear();
+        if (m_title) m_overlay.removeChild(*m_title);
+        if (m_coins) m_overlay.removeChild(*m_coins);
         gstage::Animation::_remove();
     }
 
@@ -174,6 +197,10 @@ private:
 
     std::shared_ptr<platform::Texture> m_water, m_tile, m_glow, m_fish;
     std::vector<gstage::GSpriteGstage*> m_sprites;
+    platform::Node& m_overlay;
+    fonts::MTextField* m_title = nullptr;  // the fields belong to the font presets
+    fonts::MNumberField* m_coins = nullptr;
+    std::int64_t m_count = 0;
 };
 
 // What the game does until the application base stands on it: the frame
@@ -199,10 +226,13 @@ int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::
     std::unique_ptr<gstage::GStageStart> stageStart;
     gstage::GStageII* stage = nullptr;
     std::unique_ptr<StageShowcase> showcase;
+    platform::TtfTextEngine textEngine;
     if (options.demoScene) {
         renderer.start(platform::RendererConfig{{}, 0x0A3861});
     } else {
-        stageStart = std::make_unique<gstage::GStageStart>(renderer, runtime, hub);
+        stageStart = std::make_unique<gstage::GStageStart>(
+            renderer, runtime, hub,
+            [&](bool useAdvancedFilter) { fonts::GFont::_init(useAdvancedFilter, textEngine, renderer.textures()); });
         stageStart->SIGNAL_PLEXO_GSTAGE_GFONTS_INICIALIZED.add([&] {
             stage = stageStart->_gStageInGame();
             // The design space fills the window.
@@ -211,7 +241,8 @@ int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::
             stage->_zoom(zoom);
             stage->x(0);
             stage->y(0);
-            showcase = std::make_unique<StageShowcase>(renderer.textures());
+            localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
+            showcase = std::make_unique<StageShowcase>(renderer.textures(), stage->_rootNode());
             stage->_addAmimation(showcase.get());
         });
         stageStart->_init(runtime.stage().width(), runtime.stage().height());
@@ -235,6 +266,9 @@ int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::
     if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     showcase.reset();
+    // The fields lean on the text engine and the registry, which go first.
+    fonts::GFont::m_managerText.reset();
+    fonts::GFont::m_managerNumber.reset();
     stageStart.reset();
     hub._dispose();
     return code;
