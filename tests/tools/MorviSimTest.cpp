@@ -1,0 +1,165 @@
+// morvi-sim, run as a person runs it: a level file and taps in, the outcome
+// as JSON out; a bad level file gives one line and exit code 1, a bad
+// command line exit code 2.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "morvi-sim-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        m_path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+struct SimRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+SimRun morviSim(const std::vector<std::string>& args, const fs::path& folder) {
+    const fs::path out = folder / "stdout.txt";
+    const fs::path err = folder / "stderr.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(outFd, 1);
+        dup2(errFd, 2);
+        std::vector<std::string> words = {MORVI_SIM};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+}
+
+// Two lone fish off each other's lines; the best listed way is two single combos.
+constexpr const char* kLevel = R"(<level gridX="6" gridY="6" lifes="2" score="1,1">
+  <settings id="0" gridX="0" gridY="0" lifes="1"/>
+  <settings id="0" gridX="3" gridY="3" lifes="1"/>
+</level>)";
+
+class MorviSimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_level = m_folder.path() / "level.xml";
+        std::ofstream(m_level) << kLevel;
+    }
+    TemporaryFolder m_folder;
+    fs::path m_level;
+};
+
+TEST_F(MorviSimTest, PlaysTheTapsAndPrintsTheOutcome) {
+    for (const std::vector<std::string>& taps :
+         {std::vector<std::string>{"--tap", "0,0", "--tap", "3,3"}, std::vector<std::string>{"--taps", "0,0 3,3"}}) {
+        std::vector<std::string> args = {m_level.string()};
+        args.insert(args.end(), taps.begin(), taps.end());
+        const SimRun run = morviSim(args, m_folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::json outcome = nlohmann::json::parse(run.out);
+        EXPECT_EQ(outcome["result"], "won");
+        EXPECT_EQ(outcome["rank"], "ach4");
+        EXPECT_EQ(outcome["score"], 16);
+        EXPECT_EQ(outcome["combos"], nlohmann::json::array({1, 1}));
+        EXPECT_EQ(outcome["tapsLeft"], 0);
+        // The corner fish's shots need six steps (frame 27); the second tap
+        // comes after the first move's check (frame 37), its shots need four
+        // (21 frames from the frame before the tap).
+        EXPECT_EQ(outcome["moveEnds"], nlohmann::json::array({27, 58}));
+        EXPECT_EQ(outcome["resultFrame"], 68);
+    }
+}
+
+TEST_F(MorviSimTest, ShotSpeedAndDrops) {
+    // At 16 frames a cell the corner fish's first step comes later, and so the whole move.
+    const SimRun slow = morviSim({m_level.string(), "--tap", "0,0", "--shot-speed", "16"}, m_folder.path());
+    ASSERT_EQ(slow.exitCode, 0) << slow.err;
+    const SimRun normal = morviSim({m_level.string(), "--tap", "0,0"}, m_folder.path());
+    ASSERT_EQ(normal.exitCode, 0) << normal.err;
+    EXPECT_GT(nlohmann::json::parse(slow.out)["moveEnds"][0], nlohmann::json::parse(normal.out)["moveEnds"][0]);
+
+    const SimRun dropped = morviSim({m_level.string(), "--drop", "16@3,3", "--seed", "7"}, m_folder.path());
+    ASSERT_EQ(dropped.exitCode, 0) << dropped.err;
+    const nlohmann::json outcome = nlohmann::json::parse(dropped.out);
+    EXPECT_EQ(outcome["actions"][0]["drop"], 16);
+    EXPECT_EQ(outcome["openCombo"], 1);  // the swallowed fish, held open by the big fish
+    EXPECT_EQ(outcome["result"], "unfinished");
+}
+
+TEST_F(MorviSimTest, ABadLevelFileIsExitCodeOne) {
+    const fs::path broken = m_folder.path() / "broken.xml";
+    std::ofstream(broken) << R"(<level gridX="6" gridY="6"><settings id="0" gridX="9" gridY="0"/></level>)";
+    for (const fs::path& file : {broken, m_folder.path() / "missing.xml"}) {
+        const SimRun run = morviSim({file.string(), "--tap", "0,0"}, m_folder.path());
+        EXPECT_EQ(run.exitCode, 1) << file;
+        EXPECT_TRUE(run.out.empty());
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+        EXPECT_NE(run.err.find(file.filename().string()), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(MorviSimTest, ABadCommandLineIsExitCodeTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {m_level.string(), "--tap"},
+        {m_level.string(), "--tap", "0;0"},
+        {m_level.string(), "--tap", "15@0,0"},
+        {m_level.string(), "--drop", "0,0"},
+        {m_level.string(), "--drop", "17@0,0"},
+        {m_level.string(), "--tap", "6,0"},
+        {m_level.string(), "--tap", "0,0@0"},
+        {m_level.string(), "--shot-speed", "0"},
+        {m_level.string(), "--seed", "-1"},
+        {m_level.string(), "--bogus"},
+        {m_level.string(), m_level.string()},
+    };
+    for (const auto& args : bad) {
+        const SimRun run = morviSim(args, m_folder.path());
+        std::string line;
+        for (const std::string& arg : args) line += arg + " ";
+        EXPECT_EQ(run.exitCode, 2) << line;
+        EXPECT_TRUE(run.out.empty()) << line;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << line << ": " << run.err;
+    }
+}
+
+}  // namespace
