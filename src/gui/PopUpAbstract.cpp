@@ -1,0 +1,33 @@
+#include "gui/PopUpAbstract.h"
+
+#include "gui/StaticManager.h"
+
+namespace morvi::gui {
+
+PopUpAbstract::PopUpAbstract(GUIManager& guiManager, foundation::IGlobalStage& globalStage)
+    : m_container(StaticManager::_getSpriteGUI(0)), m_guiManager(guiManager), m_globalStage(globalStage) {}
+
+PopUpAbstract::~PopUpAbstract() {
+    if (m_updateSlot) m_globalStage._onEnterFrame().remove(m_updateSlot);
+    // Back to the pool, which also takes it off its layer.
+    StaticManager::_setSpriteGUI(m_container);
+}
+
+void PopUpAbstract::_activate(bool activated) {
+    if (activated == m_activated) return;
+    if (activated) {
+        m_updateSlot = m_globalStage._onEnterFrame().add([this] { o_update(); });
+        o_activated();
+    } else {
+        m_globalStage._onEnterFrame().remove(m_updateSlot);
+        m_updateSlot = 0;
+        o_deactivated();
+    }
+    m_activated = activated;
+}
+
+void PopUpAbstract::o_activated() { m_guiManager._getLayer()._addChild(m_container); }
+
+void PopUpAbstract::o_deactivated() { m_guiManager._getLayer()._removeChild(m_container); }
+
+}  // namespace morvi::gui

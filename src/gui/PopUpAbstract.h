@@ -1,0 +1,40 @@
+#pragma once
+// The base of every dialog and overlay: a container in the GUI layers that it
+// shows and hides, and a per-frame update from the stage hub while shown.
+
+#include "foundation/IGlobalStage.h"
+#include "gui/GSpriteGUI.h"
+#include "gui/GUIManager.h"
+#include "platform/signals/Signal.h"
+
+namespace morvi::gui {
+
+class PopUpAbstract {
+public:
+    // The container comes from the shared GUI pool, on GUI layer 0.
+    PopUpAbstract(GUIManager& guiManager, foundation::IGlobalStage& globalStage);
+    virtual ~PopUpAbstract();
+    PopUpAbstract(const PopUpAbstract&) = delete;
+    PopUpAbstract& operator=(const PopUpAbstract&) = delete;
+
+    // Showing subscribes the update, then o_activated; hiding unsubscribes,
+    // then o_deactivated. The flag changes last, so the hooks still see the
+    // old state. The current state again does nothing.
+    virtual void _activate(bool activated);
+    bool _getActivated() const { return m_activated; }
+
+protected:
+    virtual void o_activated();
+    virtual void o_deactivated();
+    virtual void o_update() {}
+
+    GSpriteGUI* m_container;
+    GUIManager& m_guiManager;
+    foundation::IGlobalStage& m_globalStage;
+    bool m_activated = false;
+
+private:
+    platform::SlotId m_updateSlot = 0;
+};
+
+}  // namespace morvi::gui
