@@ -22,28 +22,15 @@
 
 #include <pugixml.hpp>
 
+#include "support/ToolRun.h"
 #include "platform/data/Zlib.h"
 
 namespace fs = std::filesystem;
 
+using morvi::testsupport::TemporaryFolder;
+
 namespace {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "atlasgen-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        m_path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 struct Outcome {
     int exitCode = -1;
@@ -51,30 +38,8 @@ struct Outcome {
 };
 
 Outcome atlasgen(const std::vector<std::string>& args, const fs::path& folder) {
-    const fs::path errors = folder / "stderr.txt";
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 2);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, 1);
-        close(fd);
-        close(quiet);
-        std::vector<std::string> words = {MORVI_ATLASGEN};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    Outcome run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
-    run.stderrText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return run;
+    const morvi::testsupport::ToolRun run = morvi::testsupport::runTool(MORVI_ATLASGEN, args, folder);
+    return {run.exitCode, run.err};
 }
 
 void writeFile(const fs::path& file, const std::string& text) {

@@ -18,12 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "support/ToolRun.h"
 #include "loaders/LevelLoaderBin.h"
 #include "loaders/LevelTreeCompare.h"
 #include "platform/data/Zlib.h"
 
 using namespace morvi::loaders;
 namespace fs = std::filesystem;
+
+using morvi::testsupport::TemporaryFolder;
 
 namespace {
 
@@ -35,22 +38,6 @@ fs::path testsFolder() {
 
 fs::path fixtureTree() { return testsFolder() / "tools" / "fixtures" / "levels"; }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "levelc-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        m_path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 struct Outcome {
     int exitCode = -1;
@@ -59,27 +46,8 @@ struct Outcome {
 
 // levelc with these arguments, its stderr caught in a file of the folder.
 Outcome levelc(const std::vector<std::string>& args, const fs::path& folder) {
-    const fs::path errors = folder / "stderr.txt";
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 2);
-        close(fd);
-        std::vector<std::string> words = {MORVI_LEVELC};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    Outcome run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
-    run.stderrText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return run;
+    const morvi::testsupport::ToolRun run = morvi::testsupport::runTool(MORVI_LEVELC, args, folder);
+    return {run.exitCode, run.err};
 }
 
 std::vector<std::uint8_t> readFile(const fs::path& file) {
