@@ -1,0 +1,22 @@
+#pragma once
+// Preset of x, y, alpha, rotation.
+
+#include <cstdint>
+
+#include "foundation/GTweenDeft.h"
+
+namespace morvi::foundation {
+
+class GTweenDeftXYAR : public GTweenDeft {
+public:
+    GTweenDeftXYAR(std::int32_t x, std::int32_t y, double alpha, double rotation);
+    void _setProperties(ITransform& transformObject) override;
+
+private:
+    std::int32_t m_x;
+    std::int32_t m_y;
+    double m_alpha;
+    double m_rotation;
+};
+
+}  // namespace morvi::foundation

@@ -1,0 +1,16 @@
+#include "foundation/GTweenDeftXYASXSYR.h"
+
+namespace morvi::foundation {
+
+GTweenDeftXYASXSYR::GTweenDeftXYASXSYR(std::int32_t x, std::int32_t y, double alpha, double scaleX, double scaleY, double rotation) : m_x(x), m_y(y), m_alpha(alpha), m_scaleX(scaleX), m_scaleY(scaleY), m_rotation(rotation) {}
+
+void GTweenDeftXYASXSYR::_setProperties(ITransform& transformObject) {
+    transformObject.x(m_x);
+    transformObject.y(m_y);
+    transformObject.alpha(m_alpha);
+    transformObject.scaleX(m_scaleX);
+    transformObject.scaleY(m_scaleY);
+    transformObject.rotation(m_rotation);
+}
+
+}  // namespace morvi::foundation

@@ -1,0 +1,22 @@
+#pragma once
+// Preset of x, y, scaleX, rotation.
+
+#include <cstdint>
+
+#include "foundation/GTweenDeft.h"
+
+namespace morvi::foundation {
+
+class GTweenDeftXYSXR : public GTweenDeft {
+public:
+    GTweenDeftXYSXR(std::int32_t x, std::int32_t y, double scaleX, double rotation);
+    void _setProperties(ITransform& transformObject) override;
+
+private:
+    std::int32_t m_x;
+    std::int32_t m_y;
+    double m_scaleX;
+    double m_rotation;
+};
+
+}  // namespace morvi::foundation

@@ -1,0 +1,23 @@
+#pragma once
+// Preset of x, y, scaleX, scaleY, rotation.
+
+#include <cstdint>
+
+#include "foundation/GTweenDeft.h"
+
+namespace morvi::foundation {
+
+class GTweenDeftXYSXSYR : public GTweenDeft {
+public:
+    GTweenDeftXYSXSYR(std::int32_t x, std::int32_t y, double scaleX, double scaleY, double rotation);
+    void _setProperties(ITransform& transformObject) override;
+
+private:
+    std::int32_t m_x;
+    std::int32_t m_y;
+    double m_scaleX;
+    double m_scaleY;
+    double m_rotation;
+};
+
+}  // namespace morvi::foundation

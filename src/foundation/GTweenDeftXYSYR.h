@@ -1,0 +1,22 @@
+#pragma once
+// Preset of x, y, scaleY, rotation.
+
+#include <cstdint>
+
+#include "foundation/GTweenDeft.h"
+
+namespace morvi::foundation {
+
+class GTweenDeftXYSYR : public GTweenDeft {
+public:
+    GTweenDeftXYSYR(std::int32_t x, std::int32_t y, double scaleY, double rotation);
+    void _setProperties(ITransform& transformObject) override;
+
+private:
+    std::int32_t m_x;
+    std::int32_t m_y;
+    double m_scaleY;
+    double m_rotation;
+};
+
+}  // namespace morvi::foundation

@@ -1,0 +1,22 @@
+#pragma once
+// Preset of y, scaleX, scaleY, rotation.
+
+#include <cstdint>
+
+#include "foundation/GTweenDeft.h"
+
+namespace morvi::foundation {
+
+class GTweenDeftYSXSYR : public GTweenDeft {
+public:
+    GTweenDeftYSXSYR(std::int32_t y, double scaleX, double scaleY, double rotation);
+    void _setProperties(ITransform& transformObject) override;
+
+private:
+    std::int32_t m_y;
+    double m_scaleX;
+    double m_scaleY;
+    double m_rotation;
+};
+
+}  // namespace morvi::foundation
