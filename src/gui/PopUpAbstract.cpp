@@ -26,6 +26,23 @@ void PopUpAbstract::_activate(bool activated) {
     m_activated = activated;
 }
 
+void PopUpAbstract::_initFadeIn(foundation::ITransform* gnode, double positionX, double positionY, double width,
+                                double height, double pivotX, double pivotY) {
+    if (!m_fadeIn) {
+        m_fadeIn = std::make_unique<FadeInComponent>();
+        m_fadeIn->SIGNAL_FADE_IN_COMPLETED.add([this] { SIGNAL_FADE_IN_COMPLETED.dispatch(); });
+    }
+    m_fadeIn->_setSettings(gnode, positionX, positionY, width, height, pivotX, pivotY);
+}
+
+void PopUpAbstract::_fadeIn() {
+    if (m_fadeIn) m_fadeIn->_fadeIn();
+}
+
+void PopUpAbstract::o_update() {
+    if (m_fadeIn) m_fadeIn->_update();
+}
+
 void PopUpAbstract::o_activated() { m_guiManager._getLayer()._addChild(m_container); }
 
 void PopUpAbstract::o_deactivated() { m_guiManager._getLayer()._removeChild(m_container); }

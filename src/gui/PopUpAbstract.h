@@ -2,7 +2,10 @@
 // The base of every dialog and overlay: a container in the GUI layers that it
 // shows and hides, and a per-frame update from the stage hub while shown.
 
+#include <memory>
+
 #include "foundation/IGlobalStage.h"
+#include "gui/FadeInComponent.h"
 #include "gui/GSpriteGUI.h"
 #include "gui/GUIManager.h"
 #include "platform/signals/Signal.h"
@@ -23,10 +26,20 @@ public:
     virtual void _activate(bool activated);
     bool _getActivated() const { return m_activated; }
 
+    // The first call makes the scale-in; every call gives it its node and box.
+    virtual void _initFadeIn(foundation::ITransform* gnode, double positionX, double positionY, double width,
+                             double height, double pivotX, double pivotY);
+    // Restarts the scale-in; nothing before _initFadeIn.
+    virtual void _fadeIn();
+
+    // The scale-in has ended.
+    platform::Signal<> SIGNAL_FADE_IN_COMPLETED;
+
 protected:
     virtual void o_activated();
     virtual void o_deactivated();
-    virtual void o_update() {}
+    // Advances the scale-in.
+    virtual void o_update();
 
     GSpriteGUI* m_container;
     GUIManager& m_guiManager;
@@ -35,6 +48,7 @@ protected:
 
 private:
     platform::SlotId m_updateSlot = 0;
+    std::unique_ptr<FadeInComponent> m_fadeIn;
 };
 
 }  // namespace morvi::gui

@@ -1,0 +1,36 @@
+#include "gui/FullScreenButton.h"
+
+#include "foundation/Constants.h"
+#include "gui/LayerConfig.h"
+#include "gui/StaticManager.h"
+
+namespace morvi::gui {
+
+namespace {
+
+std::int32_t designPixels(std::int32_t screenPixels) {
+    return static_cast<std::int32_t>(screenPixels * foundation::Constants::_CAMERA_ZOOM);
+}
+
+}  // namespace
+
+// Depth -1 reaches below the band of its layer, under every tap area there.
+FullScreenButton::FullScreenButton()
+    : m_container(StaticManager::_getSpriteGUI(LayerConfig::SCREEN_BUTTON, nullptr, -1)),
+      m_area(std::make_unique<ShapeClassic>(designPixels(foundation::Constants::_STAGE_WIDTH),
+                                            designPixels(foundation::Constants::_STAGE_HEIGHT), 0x00FFFF)) {
+    gstage::GSpriteElementary* g = m_area->_getGraphics();
+    m_clickSlot = g->mouseClick().add([this](const platform::NodeMouseEvent&) { SIGNAL_CLICK.dispatch(); });
+    g->alpha(0);
+    g->mouseEnabled(true);
+    m_container->mouseChildren(true);
+    m_container->addChild(*g);
+}
+
+FullScreenButton::~FullScreenButton() {
+    m_area->_getGraphics()->mouseClick().remove(m_clickSlot);
+    m_area.reset();
+    StaticManager::_setSpriteGUI(m_container);
+}
+
+}  // namespace morvi::gui

@@ -1,0 +1,9 @@
+#include "gui/MouseCursorControl.h"
+
+namespace morvi::gui {
+
+void MouseCursorControl::_rollOverHandler(const platform::NodeMouseEvent&) {}
+
+void MouseCursorControl::_rollOutHandler(const platform::NodeMouseEvent&) {}
+
+}  // namespace morvi::gui
