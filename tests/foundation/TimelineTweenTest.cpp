@@ -13,38 +13,13 @@
 #include "foundation/GTweenDeftXYASXSYR.h"
 #include "foundation/GTweenDeftXYR.h"
 #include "foundation/GTweenManager.h"
+#include "RecordingTarget.h"
 #include "foundation/TimelineElement.h"
 
 namespace morvi::foundation {
 namespace {
 
-class Target : public ITransform {
-public:
-    double vx = 0, vy = 0, va = 1, vsx = 1, vsy = 1, vr = 0, vct = 0;
-    int writes = 0;
-    std::string order;  // one letter per write
-
-    double x() const override { return vx; }
-    void x(double v) override { vx = v, note('x'); }
-    double y() const override { return vy; }
-    void y(double v) override { vy = v, note('y'); }
-    double alpha() const override { return va; }
-    void alpha(double v) override { va = v, note('a'); }
-    double scaleX() const override { return vsx; }
-    void scaleX(double v) override { vsx = v, note('X'); }
-    double scaleY() const override { return vsy; }
-    void scaleY(double v) override { vsy = v, note('Y'); }
-    double rotation() const override { return vr; }
-    void rotation(double v) override { vr = v, note('r'); }
-    double customTime() const override { return vct; }
-    void customTime(double v) override { vct = v, note('c'); }
-
-private:
-    void note(char c) {
-        ++writes;
-        order += c;
-    }
-};
+using Target = test::RecordingTarget;
 
 std::shared_ptr<TimelineElement> alphaSegment(double from, double to, int duration, int ease) {
     auto e = std::make_shared<TimelineElement>();
