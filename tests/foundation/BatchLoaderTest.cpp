@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempAssetRoot.h"
 #include "foundation/BatchLoader.h"
 #include "platform/data/IllegalOperationError.h"
 #include "platform/runtime/HeadlessRuntime.h"
@@ -263,25 +264,11 @@ namespace {
 
 // The real files, under a temp asset root.
 struct BatchFiles : ::testing::Test {
-    fs::path root;
+    morvi::testsupport::TempAssetRoot assets{"morvi-batch"};
+    const fs::path root = assets.path();
     HeadlessRuntime runtime;
 
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "morvi-batch-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-        setenv("MORVI_ASSET_ROOT", root.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("MORVI_ASSET_ROOT");
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void write(const std::string& gamePath, const std::string& content) {
-        const fs::path file = root / gamePath;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-    }
+    void write(const std::string& gamePath, const std::string& content) { assets.write(gamePath, content); }
 };
 
 }  // namespace

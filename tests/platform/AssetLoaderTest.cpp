@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempAssetRoot.h"
 #include "platform/runtime/AssetLoader.h"
 #include "platform/runtime/HeadlessRuntime.h"
 
@@ -20,25 +21,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A fresh asset root in a temp folder, set as MORVI_ASSET_ROOT for the test.
 struct AssetFiles : ::testing::Test {
-    fs::path root;
+    morvi::testsupport::TempAssetRoot assets{"morvi-assets"};
+    const fs::path root = assets.path();
     HeadlessRuntime runtime;
 
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "morvi-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-        setenv("MORVI_ASSET_ROOT", root.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("MORVI_ASSET_ROOT");
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void write(const std::string& gamePath, const std::string& content) {
-        const fs::path file = root / gamePath;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-    }
+    void write(const std::string& gamePath, const std::string& content) { assets.write(gamePath, content); }
 
     // What one load gave: the bytes or the failure reason.
     struct Outcome {

@@ -3,31 +3,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/render/SdlPictureDecoder.h"
 
 namespace morvi::platform {
 
 std::optional<Picture> SdlPngFile::read(const std::string& path, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = IMG_GetError();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
-    Picture picture(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(picture.rgba.data() + static_cast<std::size_t>(y) * row,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch, row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return picture;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return SdlPictureDecoder().decode(bytes.data(), bytes.size(), error);
 }
 
 bool SdlPngFile::write(const std::string& path, const Picture& picture, std::string& error) {

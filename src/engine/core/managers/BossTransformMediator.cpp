@@ -115,23 +115,11 @@ std::vector<SettingsPtr> BossTransformMediator::_sortNerestByLife(const Settings
 }
 
 std::size_t BossTransformMediator::o_findNeares() const {
-    const SettingsVO& last = *m_lastSettings->_settingsVO;
-    std::size_t nearest = 0;
-    std::int64_t best = NearestChain::_distanceSquared(*m_queue[0]._settingsVO, last);
-    for (std::size_t i = 1; i < m_queue.size(); ++i) {
-        const std::int64_t distance = NearestChain::_distanceSquared(*m_queue[i]._settingsVO, last);
-        if (distance < best) {
-            nearest = i;
-            best = distance;
-        }
-    }
-    return nearest;
+    return NearestChain::_findNearest(m_queue, *m_lastSettings->_settingsVO,
+                                      [](const TransformType& entry) -> const SettingsVO& { return *entry._settingsVO; });
 }
 
-void BossTransformMediator::o_removeFast(std::size_t index) {
-    if (index + 1 != m_queue.size()) m_queue[index] = std::move(m_queue.back());
-    m_queue.pop_back();
-}
+void BossTransformMediator::o_removeFast(std::size_t index) { NearestChain::_removeFast(m_queue, index); }
 
 void BossTransformMediator::o_changeLifes(const TransformType& entry) {
     const SettingsPtr& record = entry._settingsVO;

@@ -3,7 +3,9 @@
 // share: from a fish to the nearest fish of its kind and lives, then to the
 // one nearest to that, and so on.
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SettingsVO.h"
@@ -25,6 +27,29 @@ public:
         const std::int64_t dx = a._xGrid - b._xGrid;
         const std::int64_t dy = a._yGrid - b._yGrid;
         return dx * dx + dy * dy;
+    }
+
+    // Index of the queue entry nearest to `from` (the first of equally near
+    // ones); `record` gives an entry's record. The queue is not empty.
+    template <class Queue, class Record>
+    static std::size_t _findNearest(const Queue& queue, const SettingsVO& from, Record record) {
+        std::size_t nearest = 0;
+        std::int64_t best = _distanceSquared(record(queue[0]), from);
+        for (std::size_t i = 1; i < queue.size(); ++i) {
+            const std::int64_t distance = _distanceSquared(record(queue[i]), from);
+            if (distance < best) {
+                nearest = i;
+                best = distance;
+            }
+        }
+        return nearest;
+    }
+
+    // Removes an entry by moving the last one into its place (order is not kept).
+    template <class Queue>
+    static void _removeFast(Queue& queue, std::size_t index) {
+        if (index + 1 != queue.size()) queue[index] = std::move(queue.back());
+        queue.pop_back();
     }
 };
 

@@ -96,22 +96,11 @@ bool SuperWeaponTransformDefault::o_isQueued(const SettingsVO& record) const {
 }
 
 std::size_t SuperWeaponTransformDefault::o_findNeares() const {
-    std::size_t nearest = 0;
-    std::int64_t best = NearestChain::_distanceSquared(*m_queue[0], *m_lastSettings);
-    for (std::size_t i = 1; i < m_queue.size(); ++i) {
-        const std::int64_t distance = NearestChain::_distanceSquared(*m_queue[i], *m_lastSettings);
-        if (distance < best) {
-            nearest = i;
-            best = distance;
-        }
-    }
-    return nearest;
+    return NearestChain::_findNearest(m_queue, *m_lastSettings,
+                                      [](const SettingsPtr& record) -> const SettingsVO& { return *record; });
 }
 
-void SuperWeaponTransformDefault::o_removeFast(std::size_t index) {
-    if (index + 1 != m_queue.size()) m_queue[index] = std::move(m_queue.back());
-    m_queue.pop_back();
-}
+void SuperWeaponTransformDefault::o_removeFast(std::size_t index) { NearestChain::_removeFast(m_queue, index); }
 
 void SuperWeaponTransformDefault::o_transform(const SettingsPtr& record) {
     auto& fish = static_cast<FishLifesVO&>(*record);
