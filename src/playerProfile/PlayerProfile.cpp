@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "foundation/ArrayOperation.h"
 #include "platform/data/IllegalOperationError.h"
 #include "platform/data/IntCast.h"
 
@@ -400,15 +401,7 @@ void PlayerProfile::_offerRemoveAllOfferWithId(Text categoryId, Text offerId) {
 void PlayerProfile::_offerShuffleArray(Text categoryId) {
     std::vector<std::string> queue = m_offer._arrayGetClone(categoryId);
     if (queue.empty()) return;
-    // The game's shuffle: each element from the last down to the second swaps
-    // with one drawn from the whole list.
-    const std::size_t n = queue.size();
-    for (std::size_t i = n - 1; i >= 1; --i) {
-        const double draw = m_random();
-        std::size_t j = std::isfinite(draw) && draw > 0 ? static_cast<std::size_t>(draw * static_cast<double>(n)) : 0;
-        if (j >= n) j = n - 1;
-        std::swap(queue[i], queue[j]);
-    }
+    foundation::ArrayOperation::_shuffleInSame(queue, m_random);
     o_storeJoined(m_offer, categoryId, queue);
 }
 
