@@ -201,7 +201,11 @@ private:
 }  // namespace
 
 std::int32_t LevelSimulation::_levelTaps(const LevelFile& level, const std::string& levelId) {
-    if (level._lifes != 1) return level._lifes;
+    return _levelTaps(level._lifes, levelId);
+}
+
+std::int32_t LevelSimulation::_levelTaps(std::int32_t taps, const std::string& levelId) {
+    if (taps != 1) return taps;
     for (const char* single : kSingleTapLevels)
         if (levelId == single) return 1;
     return 2;

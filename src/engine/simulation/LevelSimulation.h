@@ -68,6 +68,8 @@ public:
     // The taps the game gives the level: its own, except that a single tap
     // becomes two on all but two levels.
     static std::int32_t _levelTaps(const LevelFile& level, const std::string& levelId);
+    // The same rule for taps from elsewhere (a boss gives its own).
+    static std::int32_t _levelTaps(std::int32_t taps, const std::string& levelId);
     // The lowest and the best score of the listed solutions.
     static std::pair<double, double> _scoreRange(const LevelFile& level);
     // Why the actions cannot be played on the level (a cell off the grid, an
