@@ -105,7 +105,7 @@ void MTextField::_width(std::int32_t value) {
     m_widthFollowsText = false;
 }
 
-std::int32_t MTextField::_width() const { return IntCast::toInt32(m_width / m_textScale); }
+std::int32_t MTextField::_width() const { return o_designPixels(m_width); }
 
 void MTextField::_widthAutoSize() {
     m_widthSet = false;
@@ -120,7 +120,13 @@ void MTextField::_height(std::int32_t value) {
     if (m_verticalCentre) o_shift();
 }
 
-std::int32_t MTextField::_height() const { return IntCast::toInt32(m_fieldHeight / m_textScale); }
+std::int32_t MTextField::_height() const { return o_designPixels(m_fieldHeight); }
+
+std::int32_t MTextField::o_designPixels(std::int32_t bitmapPixels) const {
+    // Cut to whole pixels, but not below a whole quotient that the division
+    // misses by a rounding error (120 / 0.8 comes out as 149.99999999999997).
+    return IntCast::toInt32(bitmapPixels / m_textScale + 1e-9);
+}
 
 void MTextField::_align(const std::string& value) {
     if (value != "left" && value != "center" && value != "right")

@@ -128,6 +128,7 @@ private:
     void o_shift();
     void o_signalRedraw();
     std::string o_key(const std::string& fontUsed) const;
+    std::int32_t o_designPixels(std::int32_t bitmapPixels) const;
 
     MTextFieldManager* m_manager;
     std::string m_managerId;

@@ -7,19 +7,23 @@ using morvi::platform::CommandLine;
 TEST(CommandLine, ReadsTheOptions) {
     std::string error;
     auto cl = CommandLine::parse(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/m", "--screenshot", "out.png", "--demo-scene"}, error);
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/m", "--screenshot", "out.png", "--demo-scene",
+         "--demo-gui"},
+        error);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 120);
     EXPECT_EQ(cl->dataDir, "/tmp/m");
     EXPECT_EQ(cl->screenshot, "out.png");
     EXPECT_TRUE(cl->demoScene);
+    EXPECT_TRUE(cl->demoGui);
     auto none = CommandLine::parse({}, error);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->headless);
     EXPECT_EQ(none->frames, -1);
     EXPECT_TRUE(none->screenshot.empty());
     EXPECT_FALSE(none->demoScene);
+    EXPECT_FALSE(none->demoGui);
 }
 
 TEST(CommandLine, BadCommandLinesGiveOneLine) {

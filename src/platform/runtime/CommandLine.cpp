@@ -47,6 +47,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             cl.screenshot = *v;
         } else if (a == "--demo-scene") {
             cl.demoScene = true;
+        } else if (a == "--demo-gui") {
+            cl.demoGui = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -57,12 +59,14 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
 const char* CommandLine::usage() {
     return "usage: morvi [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--demo-scene]\n"
+           "             [--demo-gui]\n"
            "  --headless         run without a window (virtual clock, no input)\n"
            "  --frames N         run N frames, then exit 0\n"
            "  --data-dir DIR     keep the player's stores in DIR instead of $XDG_DATA_HOME/morvi\n"
            "  --screenshot FILE  when the frames have run, write the last frame to FILE as PNG\n"
            "                     (headless: drawn offscreen on the GPU renderer)\n"
-           "  --demo-scene       show the renderer's demo scene\n";
+           "  --demo-scene       show the renderer's demo scene\n"
+           "  --demo-gui         show the gallery of the GUI kit's widgets\n";
 }
 
 }  // namespace morvi::platform

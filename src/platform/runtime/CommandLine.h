@@ -16,6 +16,7 @@ public:
     std::string dataDir;       // empty: the default location
     std::string screenshot;    // empty: none; else the PNG file the last frame goes to
     bool demoScene = false;    // show the renderer's demo scene
+    bool demoGui = false;      // show the gallery of GUI widgets
     bool help = false;
 
     // Null with the reason in error (one line) on a bad command line.

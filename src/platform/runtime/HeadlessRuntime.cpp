@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/runtime/FrameSchedule.h"
 #include "platform/runtime/UrlPolicy.h"
@@ -54,10 +55,25 @@ void HeadlessRuntime::run(std::int64_t maxFrames, bool paced) {
     }
 }
 
-void HeadlessRuntime::pointerDown(double x, double y) { queueInput(StageEvent{StageEvent::MOUSE_DOWN, x, y, 0, 0}); }
-void HeadlessRuntime::pointerMove(double x, double y) { queueInput(StageEvent{StageEvent::MOUSE_MOVE, x, y, 0, 0}); }
-void HeadlessRuntime::pointerUp(double x, double y) { queueInput(StageEvent{StageEvent::MOUSE_UP, x, y, 0, 0}); }
-void HeadlessRuntime::keyDown(std::uint32_t keyCode) { queueInput(StageEvent{StageEvent::KEY_DOWN, 0, 0, keyCode, 0}); }
-void HeadlessRuntime::keyUp(std::uint32_t keyCode) { queueInput(StageEvent{StageEvent::KEY_UP, 0, 0, keyCode, 0}); }
+namespace {
+
+StageEvent scripted(const char* type, double x, double y, std::uint32_t keyCode = 0, std::string text = {}) {
+    StageEvent e;
+    e.type = type;
+    e.stageX = x;
+    e.stageY = y;
+    e.keyCode = keyCode;
+    e.text = std::move(text);
+    return e;
+}
+
+}  // namespace
+
+void HeadlessRuntime::pointerDown(double x, double y) { queueInput(scripted(StageEvent::MOUSE_DOWN, x, y)); }
+void HeadlessRuntime::pointerMove(double x, double y) { queueInput(scripted(StageEvent::MOUSE_MOVE, x, y)); }
+void HeadlessRuntime::pointerUp(double x, double y) { queueInput(scripted(StageEvent::MOUSE_UP, x, y)); }
+void HeadlessRuntime::keyDown(std::uint32_t keyCode) { queueInput(scripted(StageEvent::KEY_DOWN, 0, 0, keyCode)); }
+void HeadlessRuntime::keyUp(std::uint32_t keyCode) { queueInput(scripted(StageEvent::KEY_UP, 0, 0, keyCode)); }
+void HeadlessRuntime::typeText(const std::string& utf8) { queueInput(scripted(StageEvent::TEXT_INPUT, 0, 0, 0, utf8)); }
 
 }  // namespace morvi::platform

@@ -29,6 +29,8 @@ public:
     double wallClock() const override { return m_wallStart + static_cast<double>(m_timer); }
     double random() override;
     bool openUrl(const std::string& url) override;
+    void setTextInputActive(bool on) override { m_textInputActive = on; }
+    bool textInputActive() const { return m_textInputActive; }
 
     // Advances the clock by one frame period (1000 / frame rate ms) and runs a frame.
     void step(int frames = 1);
@@ -44,6 +46,8 @@ public:
     void pointerUp(double x, double y);
     void keyDown(std::uint32_t keyCode);
     void keyUp(std::uint32_t keyCode);
+    // Text as the input method would send it, whether or not text input is on.
+    void typeText(const std::string& utf8);
     void simulateDeactivate() { queueLifecycle(Lifecycle::Deactivate); }
     void simulateActivate() { queueLifecycle(Lifecycle::Activate); }
     void simulateClose() { queueLifecycle(Lifecycle::Exiting); }
@@ -59,6 +63,7 @@ private:
     std::mt19937_64 m_rng;
     std::function<double()> m_randomSource;
     std::vector<std::string> m_openedUrls;
+    bool m_textInputActive = false;
 };
 
 }  // namespace morvi::platform

@@ -42,6 +42,9 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     virtual void setFullScreen(bool) {}
     virtual void keepAwake(bool) {}
+    // A text input has the focus: the platform sends typed text (and may
+    // show its on-screen keyboard) while on.
+    virtual void setTextInputActive(bool) {}
 
     // Ends the run after the current frame.
     void exit(int code);

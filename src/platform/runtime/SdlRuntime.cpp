@@ -19,10 +19,32 @@ SDL_Window* window(void* w) { return static_cast<SDL_Window*>(w); }
 
 // Key codes as the game knows them (letters upper case, as on the device).
 std::uint32_t gameKeyCode(SDL_Keycode key) {
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return StageEvent::BACK_KEY;
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return StageEvent::BACK_KEY;
+        case SDLK_LEFT: return StageEvent::KEY_LEFT;
+        case SDLK_RIGHT: return StageEvent::KEY_RIGHT;
+        case SDLK_HOME: return StageEvent::KEY_HOME;
+        case SDLK_END: return StageEvent::KEY_END;
+        case SDLK_DELETE: return StageEvent::KEY_DELETE;
+        case SDLK_KP_ENTER: return StageEvent::KEY_ENTER;
+        // The device's codes of these keys, so that they do not read as the editing keys above.
+        case SDLK_QUOTE: return 222;
+        case SDLK_PERIOD: return 190;
+        case SDLK_HASH:
+        case SDLK_DOLLAR:
+        case SDLK_PERCENT: return 0;
+        default: break;
+    }
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<std::uint32_t>(key - SDLK_a + 'A');
     if (key >= 0 && key < 128) return static_cast<std::uint32_t>(key);
     return 0;
+}
+
+// Held down, these edit again and again, as in any text field.
+bool repeats(std::uint32_t code) {
+    return code == StageEvent::KEY_BACKSPACE || code == StageEvent::KEY_DELETE || code == StageEvent::KEY_LEFT ||
+           code == StageEvent::KEY_RIGHT;
 }
 
 std::vector<std::string> preferredLanguages() {
@@ -86,6 +108,8 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
     const long pages = sysconf(_SC_AVPHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
     if (pages > 0 && pageSize > 0) rt->m_device.freeMemoryBytes = static_cast<double>(pages) * pageSize;
     rt->updateStageSize();
+    // SDL starts with text input on; it is on only while a text input has the focus.
+    SDL_StopTextInput();
     return rt;
 }
 
@@ -115,6 +139,11 @@ bool SdlRuntime::openUrl(const std::string& url) {
 void SdlRuntime::setFullScreen(bool on) {
     SDL_SetWindowFullscreen(window(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     updateStageSize();
+}
+
+void SdlRuntime::setTextInputActive(bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
 }
 
 void SdlRuntime::keepAwake(bool on) {
@@ -160,24 +189,31 @@ void SdlRuntime::pumpEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (e.key.repeat) break;
                 StageEvent ev;
-                ev.type = e.type == SDL_KEYDOWN ? StageEvent::KEY_DOWN : StageEvent::KEY_UP;
                 ev.keyCode = gameKeyCode(e.key.keysym.sym);
+                if (e.key.repeat && !repeats(ev.keyCode)) break;
+                ev.type = e.type == SDL_KEYDOWN ? StageEvent::KEY_DOWN : StageEvent::KEY_UP;
                 ev.stageX = m_stage.mouseX();
                 ev.stageY = m_stage.mouseY();
                 queueInput(ev);
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                StageEvent ev;
+                ev.type = StageEvent::TEXT_INPUT;
+                ev.text = e.text.text;
+                queueInput(std::move(ev));
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 queueInput(StageEvent{e.type == SDL_MOUSEBUTTONDOWN ? StageEvent::MOUSE_DOWN : StageEvent::MOUSE_UP,
-                                      e.button.x * m_pointerScaleX, e.button.y * m_pointerScaleY, 0, 0});
+                                      e.button.x * m_pointerScaleX, e.button.y * m_pointerScaleY, 0, 0, {}});
                 break;
             case SDL_MOUSEMOTION:
                 queueInput(StageEvent{StageEvent::MOUSE_MOVE, e.motion.x * m_pointerScaleX,
-                                      e.motion.y * m_pointerScaleY, 0, 0});
+                                      e.motion.y * m_pointerScaleY, 0, 0, {}});
                 break;
             default: break;
         }

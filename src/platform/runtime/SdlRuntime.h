@@ -31,6 +31,7 @@ public:
     bool openUrl(const std::string& url) override;
     void setFullScreen(bool on) override;
     void keepAwake(bool on) override;
+    void setTextInputActive(bool on) override;
 
     // Runs frames until exit is requested or maxFrames (< 0: no limit) ran.
     void run(std::int64_t maxFrames);

@@ -43,8 +43,10 @@ TEST_F(FieldTest, DrawnAtTheTextScaleAndShownAtItsInverse) {
         EXPECT_DOUBLE_EQ(node(*f).scaleX(), 1 / scale);
         EXPECT_DOUBLE_EQ(node(*f).scaleY(), 1 / scale);
         EXPECT_DOUBLE_EQ(f->scaleX(), 1);
-        EXPECT_EQ(f->_width(), static_cast<std::int32_t>(t->region().width / scale));
-        EXPECT_EQ(f->_height(), static_cast<std::int32_t>(t->region().height / scale));
+        // Exact quotients, cut: the scales are whole thousandths.
+        const auto permille = static_cast<std::int32_t>(std::lround(scale * 1000));
+        EXPECT_EQ(f->_width(), t->region().width * 1000 / permille);
+        EXPECT_EQ(f->_height(), t->region().height * 1000 / permille);
         EXPECT_EQ(f->height, t->region().height);
     }
 }
@@ -407,4 +409,24 @@ TEST_F(FieldTest, ContentKeysOfDifferentContentNeverReadAlike) {
     large->_setText("Twin");
     EXPECT_NE(small->textureName(), large->textureName());
     EXPECT_NE(small->texture(), large->texture());
+}
+
+// A set width is kept in bitmap pixels, cut, and read back cut: what the cut
+// takes is lost, but no pixel goes to a rounding error of the division.
+TEST_F(FieldTest, SetWidthReadsBackWhatTheBitmapHolds) {
+    const struct {
+        double scale;
+        std::int32_t set, read;
+    } cases[] = {
+        {0.8, 150, 150}, {0.8, 262, 261}, {0.8, 35, 35}, {0.8, 101, 100},
+        {1.5, 101, 100}, {1.5, 262, 262}, {2.0, 101, 101}, {1.0, 7, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SCOPED_TRACE(c.set);
+        foundation::Constants::_TEXT_SCALE = c.scale;
+        MTextField* f = field(20);
+        f->_width(c.set);
+        EXPECT_EQ(f->_width(), c.read);
+    }
 }

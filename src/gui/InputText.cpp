@@ -1,0 +1,38 @@
+#include "gui/InputText.h"
+
+#include "foundation/Constants.h"
+
+namespace morvi::gui {
+
+InputText::InputText(const platform::NativeTextInput::Services& services, const std::string& defaultName,
+                     std::int32_t width, std::int32_t height, std::int32_t size, std::int32_t maxChar) {
+    platform::NativeTextInput::Format format;
+    format.size = size;
+    format.color = 0x000000;
+    format.align = platform::TextAlign::Center;
+    // Drawn at the text scale, as every text is, so that large screens get it sharp.
+    m_input = std::make_unique<platform::NativeTextInput>(services, format, width, height, maxChar,
+                                                          foundation::Constants::_TEXT_SCALE);
+    _setDefaultValue(defaultName);
+    // Clearing the default text on focus and putting it back is the field's own rule.
+    m_input->changed.add([this](const std::string& text) { _signalChangeInput.dispatch(text); });
+}
+
+InputText::~InputText() = default;
+
+void InputText::_setDefaultValue(const std::string& defaultName) {
+    m_defaultText = defaultName;
+    m_input->setDefaultValue(defaultName);
+}
+
+void InputText::_setTextWidthSize(std::int32_t size) { m_input->setBoxWidth(size); }
+
+void InputText::_setRestrict(const std::string& arg) { m_input->setRestrict(arg); }
+
+void InputText::_setMaxChar(std::int32_t max) { m_input->setMaxChars(max); }
+
+void InputText::_setValue(const std::string& value) { m_input->setText(value); }
+
+std::string InputText::_getValue() const { return m_input->text(); }
+
+}  // namespace morvi::gui
