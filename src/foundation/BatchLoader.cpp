@@ -94,7 +94,7 @@ void BatchLoader::o_continue() {
 }
 
 std::optional<LoadedData::Payload> BatchLoader::o_makeResult(const std::string& type, std::vector<std::uint8_t> bytes,
-                                                             std::string& reason) {
+                                                             std::string& reason) const {
     if (type == _XML) {
         auto document = std::make_shared<pugi::xml_document>();
         const pugi::xml_parse_result parsed =
@@ -106,8 +106,16 @@ std::optional<LoadedData::Payload> BatchLoader::o_makeResult(const std::string& 
         }
         return std::optional<LoadedData::Payload>(std::in_place, std::in_place_index<1>, std::move(document));
     }
+    if (type == _SOUND && m_audio) {
+        LoadedData::Sound sound = m_audio->decode(bytes);
+        if (!sound) {
+            reason = "not a sound the audio device decodes";
+            return std::nullopt;
+        }
+        return std::optional<LoadedData::Payload>(std::in_place, std::in_place_index<2>, std::move(sound));
+    }
     // A picture gives its bytes until the picture decoder takes it over here, and a
-    // sound its bytes until the sound engine decodes it here; every other type is raw bytes.
+    // sound without an audio device its bytes; every other type is raw bytes.
     return std::optional<LoadedData::Payload>(std::in_place, std::in_place_index<0>, std::move(bytes));
 }
 

@@ -13,6 +13,7 @@
 
 #include "foundation/LoadElement.h"
 #include "foundation/LoadedData.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/data/Value.h"
 #include "platform/runtime/AssetLoader.h"
 #include "platform/runtime/Runtime.h"
@@ -37,6 +38,9 @@ public:
     BatchLoader& operator=(const BatchLoader&) = delete;
 
     void _addElement(const std::string& url, const std::string& type, platform::Value userData = {});
+    // Sound loads decode through the device (null: they give their bytes);
+    // one it cannot decode fails. The device must outlive the loader.
+    void _setAudioDevice(platform::AudioDevice* audio) { m_audio = audio; }
     // A batch size below 1 starts nothing and never reports.
     void _load(std::int32_t batchSize = 1);
     AllLoaded& _signalAllLoaded() { return m_signalAllLoaded; }
@@ -50,8 +54,8 @@ private:
     void o_failed(std::uint64_t key, const std::string& reason);
     void o_continue();
     // Null when the content is not what its type needs.
-    static std::optional<LoadedData::Payload> o_makeResult(const std::string& type, std::vector<std::uint8_t> bytes,
-                                                           std::string& reason);
+    std::optional<LoadedData::Payload> o_makeResult(const std::string& type, std::vector<std::uint8_t> bytes,
+                                                    std::string& reason) const;
 
     std::int32_t m_batchSize = 1;
     std::int32_t m_loadsInProgress = 0;
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<std::vector<LoadedData>> m_results;
     AllLoaded m_signalAllLoaded;
     bool m_disposed = false;
+    platform::AudioDevice* m_audio = nullptr;
     std::unique_ptr<platform::AssetLoader> m_assets;  // last: destroyed first, it cancels into us
 };
 

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/audio/AudioSound.h"
 #include "platform/data/Value.h"
 
 namespace morvi::foundation {
@@ -17,7 +18,9 @@ class LoadedData {
 public:
     using Bytes = std::vector<std::uint8_t>;
     using Xml = std::shared_ptr<pugi::xml_document>;
-    using Payload = std::variant<Bytes, Xml>;
+    // A decoded sound, when the loader was given an audio device.
+    using Sound = std::shared_ptr<platform::AudioSound>;
+    using Payload = std::variant<Bytes, Xml, Sound>;
 
     LoadedData(Payload loadData, platform::Value userData)
         : _loadData(std::move(loadData)), _userData(std::move(userData)) {}

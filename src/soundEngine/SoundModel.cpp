@@ -4,7 +4,13 @@
 
 namespace morvi::soundEngine {
 
-SoundModel::SoundModel(Timer timer) : m_timer(std::move(timer)) {}
+namespace {
+
+constexpr double MUSIC_VOLUME = 0.45;
+
+}  // namespace
+
+SoundModel::SoundModel(Timer timer) : m_timer(std::move(timer)), m_soundEngine(m_timer), m_musicEngine(m_timer) {}
 
 SoundModel::~SoundModel() {
     if (m_instance != this) return;
@@ -12,7 +18,14 @@ SoundModel::~SoundModel() {
     m_soundsLastPlayTime.clear();
 }
 
-void SoundModel::_init() { m_instance = this; }
+void SoundModel::_init(std::shared_ptr<SoundDatabase> soundDatabase) {
+    m_soundDatabase = soundDatabase ? std::move(soundDatabase) : std::make_shared<SoundDatabase>();
+    m_soundEngine._setDatabase(m_soundDatabase);
+    m_musicEngine._setDatabase(m_soundDatabase);
+    m_soundEngine.SIGNAL_AMBIENT_CHANGE.remove(m_ambientSlot);
+    m_ambientSlot = m_soundEngine.SIGNAL_AMBIENT_CHANGE.add([this](double factor) { m_musicEngine._setAmbient(factor); });
+    m_instance = this;
+}
 
 void SoundModel::_playSoundFromFactoryID(std::int32_t id) {
     if (!m_instance) return;
@@ -23,9 +36,33 @@ void SoundModel::_playSoundFromFactoryID(std::int32_t id) {
     m_instance->o_playSoundFromFactoryID(id);
 }
 
+void SoundModel::_playSound(const std::string& id) {
+    if (m_instance) m_instance->m_soundEngine._addSound(id);
+}
+
 void SoundModel::o_playSoundFromFactoryID(std::int32_t id) {
     m_lastPlayedID = id;
     ++m_playedCount;
+    if (!m_soundFactory) return;
+    m_soundEngine._addSound(m_soundFactory->_getSoundID(id));
+}
+
+void SoundModel::_setMode(const std::string& mode) {
+    if (mode == MODE_MUTE) {
+        m_musicEngine._setVolume(0);
+        m_soundEngine._setVolume(0);
+    } else if (mode == MODE_SOUND) {
+        m_musicEngine._setVolume(0);
+        m_soundEngine._setVolume(1);
+    } else if (mode == MODE_SOUND_MUSIC) {
+        m_musicEngine._setVolume(MUSIC_VOLUME);
+        m_soundEngine._setVolume(1);
+    }
+}
+
+void SoundModel::_update() {
+    m_soundEngine._update();
+    m_musicEngine._update();
 }
 
 }  // namespace morvi::soundEngine

@@ -1,0 +1,269 @@
+#include "platform/audio/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/data/IllegalOperationError.h"
+
+namespace morvi::platform {
+
+namespace {
+
+class SdlChannel;
+
+}  // namespace
+
+// The open mixer. Sounds and channels keep it alive, so no chunk outlives it.
+struct SdlAudio::Mixer {
+    bool open = false;
+    bool sdlAudio = false;
+    bool mixInit = false;
+    int frequency = 0;
+    int bytesPerFrame = 0;
+    std::vector<std::shared_ptr<SdlChannel>> playing;
+    // Every play has a chunk of its own, so an end names its play by the
+    // chunk. Chunks are freed only after the ends queued before are handed out,
+    // so no queued end can name a newer chunk at the same address.
+    std::mutex endedLock;
+    std::vector<std::pair<int, const Mix_Chunk*>> ended;
+    std::vector<Mix_Chunk*> released;
+
+    void freeReleased() {
+        for (Mix_Chunk* chunk : released) Mix_FreeChunk(chunk);
+        released.clear();
+    }
+
+    ~Mixer();
+};
+
+namespace {
+
+// The mixer that the audio thread reports ends to.
+std::atomic<SdlAudio::Mixer*> g_mixer{nullptr};
+
+// SDL_mixer calls this on its audio thread (or inside a halt): only queue.
+void channelFinished(int channel) {
+    SdlAudio::Mixer* mixer = g_mixer.load();
+    if (!mixer) return;
+    const Mix_Chunk* chunk = Mix_GetChunk(channel);
+    const std::lock_guard<std::mutex> lock(mixer->endedLock);
+    mixer->ended.emplace_back(channel, chunk);
+}
+
+int mixVolume(double volume) {
+    if (!std::isfinite(volume)) return 0;
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+class SdlSound : public AudioSound, public std::enable_shared_from_this<SdlSound> {
+public:
+    SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, Mix_Chunk* chunk) : m_mixer(std::move(mixer)), m_chunk(chunk) {
+        const double frames = static_cast<double>(chunk->alen) / m_mixer->bytesPerFrame;
+        m_length = frames * 1000.0 / m_mixer->frequency;
+    }
+    ~SdlSound() override { Mix_FreeChunk(m_chunk); }
+
+    double length() const override { return m_length; }
+    std::shared_ptr<AudioChannel> play(double startMs, double volume) override;
+
+    Mix_Chunk* chunk() const { return m_chunk; }
+    const std::shared_ptr<SdlAudio::Mixer>& mixer() const { return m_mixer; }
+
+private:
+    std::shared_ptr<SdlAudio::Mixer> m_mixer;
+    Mix_Chunk* m_chunk;
+    double m_length = 0;
+};
+
+class SdlChannel : public AudioChannel {
+public:
+    SdlChannel(std::shared_ptr<SdlSound> sound, Mix_Chunk* part, int channel, double start)
+        : m_sound(std::move(sound)),
+          m_part(part),
+          m_channel(channel),
+          m_start(start),
+          m_startedAt(SDL_GetTicks64()) {}
+    ~SdlChannel() override {
+        stop();
+        m_sound->mixer()->released.push_back(m_part);
+    }
+
+    double position() const override {
+        if (!m_active) return m_finalPosition;
+        const double played = static_cast<double>(SDL_GetTicks64() - m_startedAt);
+        return std::min(m_sound->length(), m_start + played);
+    }
+    void setVolume(double volume) override {
+        if (m_active) Mix_Volume(m_channel, mixVolume(volume));
+    }
+    void stop() override {
+        if (!m_active) return;
+        m_finalPosition = position();
+        m_active = false;
+        auto& playing = m_sound->mixer()->playing;
+        if (playing[static_cast<std::size_t>(m_channel)].get() == this) {
+            // Keeps this channel alive past the slot's release.
+            std::shared_ptr<SdlChannel> keep = std::move(playing[static_cast<std::size_t>(m_channel)]);
+            playing[static_cast<std::size_t>(m_channel)].reset();
+            Mix_HaltChannel(m_channel);
+        }
+    }
+
+    bool endedWith(const Mix_Chunk* chunk) const { return m_active && chunk == m_part; }
+    void end() {
+        m_finalPosition = m_sound->length();
+        m_active = false;
+    }
+    void complete() { m_soundComplete.dispatch(); }
+
+private:
+    std::shared_ptr<SdlSound> m_sound;
+    Mix_Chunk* m_part;
+    int m_channel;
+    double m_start;
+    Uint64 m_startedAt;
+    double m_finalPosition = 0;
+    bool m_active = true;
+};
+
+std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
+    if (!m_mixer->open) return nullptr;
+    const double start = std::isfinite(startMs) ? std::clamp(startMs, 0.0, m_length) : 0.0;
+    const double frames = std::floor(start * m_mixer->frequency / 1000.0);
+    const Uint32 offset =
+        std::min(static_cast<Uint32>(frames) * static_cast<Uint32>(m_mixer->bytesPerFrame), m_chunk->alen);
+    if (offset >= m_chunk->alen) return nullptr;
+    // A view of the sound's buffer: freeing it leaves the buffer alone.
+    Mix_Chunk* part = Mix_QuickLoad_RAW(m_chunk->abuf + offset, m_chunk->alen - offset);
+    if (!part) return nullptr;
+    // The volume goes on a free channel before the play, so no sample plays at
+    // the channel's earlier volume. Only this thread starts channels.
+    int channel = -1;
+    for (int i = 0; i < static_cast<int>(m_mixer->playing.size()); ++i)
+        if (!m_mixer->playing[static_cast<std::size_t>(i)] && Mix_Playing(i) == 0) {
+            channel = i;
+            break;
+        }
+    if (channel >= 0) {
+        Mix_Volume(channel, mixVolume(volume));
+        channel = Mix_PlayChannel(channel, part, 0);
+    }
+    if (channel < 0) {
+        Mix_FreeChunk(part);
+        return nullptr;
+    }
+    auto playing = std::make_shared<SdlChannel>(shared_from_this(), part, channel, start);
+    m_mixer->playing[static_cast<std::size_t>(channel)] = playing;
+    return playing;
+}
+
+bool openMixer() {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+SdlAudio::Mixer::~Mixer() {
+    if (g_mixer.load() == this) {
+        Mix_ChannelFinished(nullptr);
+        g_mixer.store(nullptr);
+    }
+    freeReleased();
+    if (open) Mix_CloseAudio();
+    if (mixInit) Mix_Quit();
+    if (sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
+    if (g_mixer.load() != nullptr) throw IllegalOperationError("SdlAudio: zvuk je uz otvoreny");
+    Mixer& mixer = *m_mixer;
+    std::string problem;
+    mixer.mixInit = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
+    mixer.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (mixer.sdlAudio) {
+        mixer.open = openMixer();
+        if (!mixer.open) problem = Mix_GetError();
+    } else {
+        problem = SDL_GetError();
+    }
+    if (!mixer.open) {
+        // Silent, but every sound still decodes and keeps its length and timing.
+        if (mixer.sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        mixer.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        mixer.open = mixer.sdlAudio && openMixer();
+        std::fprintf(stderr, "morvi: no audio device (%s): the game runs silent\n", problem.c_str());
+    }
+    if (mixer.open) {
+        int frequency = 0;
+        Uint16 format = 0;
+        int speakers = 0;
+        Mix_QuerySpec(&frequency, &format, &speakers);
+        mixer.frequency = frequency > 0 ? frequency : 44100;
+        mixer.bytesPerFrame = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, speakers));
+        mixer.playing.resize(static_cast<std::size_t>(Mix_AllocateChannels(CHANNELS)));
+        g_mixer.store(m_mixer.get());
+        Mix_ChannelFinished(channelFinished);
+    } else {
+        std::fprintf(stderr, "morvi: the silent audio driver failed too (%s): no sound is decoded\n", SDL_GetError());
+    }
+    o_pumpEveryFrame(runtime);
+}
+
+SdlAudio::~SdlAudio() {
+    if (!m_mixer->open) return;
+    // Ends nobody hears any more; sounds still held elsewhere keep the mixer open.
+    Mix_HaltChannel(-1);
+    std::vector<std::shared_ptr<SdlChannel>> playing;
+    playing.swap(m_mixer->playing);
+    m_mixer->playing.resize(playing.size());
+    for (auto& channel : playing)
+        if (channel) channel->end();
+}
+
+std::shared_ptr<AudioSound> SdlAudio::decode(std::span<const std::uint8_t> bytes) {
+    if (!m_mixer->open || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    // Closed here: the mixer leaves the source open when it knows no decoder for it.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    if (!chunk) return nullptr;
+    return std::make_shared<SdlSound>(m_mixer, chunk);
+}
+
+void SdlAudio::pump() {
+    std::vector<std::pair<int, const Mix_Chunk*>> ended;
+    {
+        const std::lock_guard<std::mutex> lock(m_mixer->endedLock);
+        ended.swap(m_mixer->ended);
+    }
+    // Every end that names one of these chunks has been taken above.
+    m_mixer->freeReleased();
+    std::vector<std::shared_ptr<SdlChannel>> finished;
+    for (const auto& [channel, chunk] : ended) {
+        if (channel < 0 || channel >= static_cast<int>(m_mixer->playing.size())) continue;
+        auto& slot = m_mixer->playing[static_cast<std::size_t>(channel)];
+        if (!slot || !slot->endedWith(chunk)) continue;
+        finished.push_back(std::move(slot));
+        slot.reset();
+        finished.back()->end();
+    }
+    for (const auto& channel : finished) channel->complete();
+}
+
+std::int32_t SdlAudio::channelCount() const { return static_cast<std::int32_t>(m_mixer->playing.size()); }
+
+bool SdlAudio::unavailable() const { return !m_mixer->open; }
+
+}  // namespace morvi::platform

@@ -1,0 +1,35 @@
+#pragma once
+// Sound playback over SDL2_mixer. Without a usable audio device the game runs
+// silent on SDL's dummy driver (and says so once in the debug output); only
+// when even that fails does decoding give nothing. One device at a time.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/runtime/Runtime.h"
+
+namespace morvi::platform {
+
+class SdlAudio : public AudioDevice {
+public:
+    static constexpr std::int32_t CHANNELS = 32;
+
+    // The runtime must outlive the device.
+    explicit SdlAudio(Runtime& runtime);
+    ~SdlAudio() override;
+
+    std::shared_ptr<AudioSound> decode(std::span<const std::uint8_t> bytes) override;
+    void pump() override;
+    std::int32_t channelCount() const override;
+    // True when no audio device (not even the silent one) could be opened.
+    bool unavailable() const;
+
+    struct Mixer;
+
+private:
+    std::shared_ptr<Mixer> m_mixer;
+};
+
+}  // namespace morvi::platform
