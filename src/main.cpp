@@ -1,5 +1,6 @@
 // The desktop entry: reads the command line, opens the window (or runs
-// headless), starts the renderer and runs the frame loop until the game quits.
+// headless) and runs the game's release entry until it quits, or one of the
+// demos (--demo-scene, --demo-gui).
 
 #include <algorithm>
 #include <cmath>
@@ -10,19 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "app/MainAbstract.h"
+#include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
-#include "foundation/GTween.h"
 #include "foundation/GlobalStage.h"
-#include "gstage/Animation.h"
-#include "gstage/GStageHelper.h"
 #include "gstage/GStageStart.h"
-#include "gstage/LayerDepthConfiguration.h"
-#include "gstage/PoolGSpriteGStage.h"
+#include "gui/GuiGallery.h"
 #include "localisation/Localization.h"
+#include "platform/audio/FakeAudio.h"
+#include "platform/audio/SdlAudio.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/SdlPictureDecoder.h"
 #include "platform/render/SdlPngFile.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/HeadlessRuntime.h"
@@ -55,205 +58,37 @@ bool writeScreenshot(platform::GlesRenderer& renderer, const std::string& path) 
     return true;
 }
 
-void put(platform::Picture& p, std::int32_t x, std::int32_t y, std::uint32_t rgb, double alpha) {
-    std::uint8_t* px = p.at(x, y);
-    px[0] = static_cast<std::uint8_t>((rgb >> 16) & 0xFF);
-    px[1] = static_cast<std::uint8_t>((rgb >> 8) & 0xFF);
-    px[2] = static_cast<std::uint8_t>(rgb & 0xFF);
-    px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-}
-
-// Deep water, darker at the bottom.
-platform::Picture waterPicture() {
-    platform::Picture p(2, 64);
-    for (std::int32_t y = 0; y < 64; ++y) {
-        const double t = y / 63.0;
-        const auto mix = [t](double a, double b) { return static_cast<std::uint32_t>(std::lround(a + (b - a) * t)); };
-        const std::uint32_t rgb = mix(0x1C, 0x06) << 16 | mix(0x6E, 0x1E) << 8 | mix(0xA8, 0x3C);
-        for (std::int32_t x = 0; x < 2; ++x) put(p, x, y, rgb, 1);
-    }
-    return p;
-}
-
-// A white rounded tile, lit from the top, for tinting.
-platform::Picture tilePicture(std::int32_t size) {
-    platform::Picture p(size, size);
-    const double r = size * 0.2, half = size / 2.0;
-    for (std::int32_t y = 0; y < size; ++y)
-        for (std::int32_t x = 0; x < size; ++x) {
-            const double dx = std::max(std::abs(x + 0.5 - half) - (half - r), 0.0);
-            const double dy = std::max(std::abs(y + 0.5 - half) - (half - r), 0.0);
-            const double edge = r - std::hypot(dx, dy);  // > 0 inside
-            if (edge <= 0) continue;
-            const double shade = 1 - 0.35 * y / size - (edge < 3 ? 0.25 : 0);
-            const auto c = static_cast<std::uint32_t>(std::lround(std::clamp(shade, 0.0, 1.0) * 255));
-            put(p, x, y, c << 16 | c << 8 | c, std::min(1.0, edge));
-        }
-    return p;
-}
-
-// A soft white disc for additive light.
-platform::Picture glowPicture(std::int32_t size) {
-    platform::Picture p(size, size);
-    const double r = size / 2.0;
-    for (std::int32_t y = 0; y < size; ++y)
-        for (std::int32_t x = 0; x < size; ++x) {
-            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
-            put(p, x, y, 0xFFFFFF, d >= 1 ? 0 : (1 - d) * (1 - d));
-        }
-    return p;
-}
-
-// A striped fish looking right.
-platform::Picture fishPicture(std::int32_t w, std::int32_t h) {
-    platform::Picture p(w, h);
-    const double cx = w * 0.58, cy = h / 2.0, rx = w * 0.38, ry = h * 0.42;
-    for (std::int32_t y = 0; y < h; ++y)
-        for (std::int32_t x = 0; x < w; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            const double e = std::pow((px - cx) / rx, 2) + std::pow((py - cy) / ry, 2);
-            if (std::hypot(px - w * 0.8, py - h * 0.4) < h * 0.08) put(p, x, y, 0x102030, 1);
-            else if (e < 1) put(p, x, y, (static_cast<int>(px / (w * 0.12)) % 2) ? 0xFF8A1E : 0xFFD23C, 1);
-            else if (px < w * 0.27 && std::abs(py - cy) < (w * 0.27 - px) * 1.2) put(p, x, y, 0x1EB4A0, 1);
-        }
-    return p;
-}
-
-// Until the level views stand on the stage: pooled stage sprites of
-// generated pictures in its layers, one fish swimming to and fro on a stage
-// tween, a worded title and a counter above them. Not game content.
-class StageShowcase : public gstage::Animation {
-public:
-    StageShowcase(platform::TextureRegistry& textures, platform::Node& overlay) : m_overlay(overlay) {
-        m_water = textures.createTexture("showcase_water", waterPicture());
-        m_tile = textures.createTexture("showcase_tile", tilePicture(64));
-        m_glow = textures.createTexture("showcase_glow", glowPicture(96));
-        m_fish = textures.createTexture("showcase_fish", fishPicture(96, 56));
-    }
-
-    void _init() override {
-        gstage::Animation::_init();
-        using Depth = gstage::LayerDepthConfiguration;
-        gstage::GSpriteGstage* water = o_take(Depth::BACKGROUND, m_water);
-        water->_setPivotOnTextureByPercent(0, 0);
-        gstage::GStageHelper::_setSize(*water, foundation::Constants::_DEFAULT_WIDTH,
-                                       foundation::Constants::_DEFAULT_HEIGHT);
-        const std::uint32_t colours[] = {0xE8453C, 0xF2B530, 0x4CC25A, 0x3A8FE0, 0xB55BE0, 0xF07AB0};
-        for (std::int32_t row = 0; row < 4; ++row)
-            for (std::int32_t col = 0; col < 6; ++col) {
-                gstage::GSpriteGstage* tile = o_take(Depth::GRAPHICS, m_tile);
-                tile->x(155 + col * 90);
-                tile->y(105 + row * 90);
-                tile->_setColor(colours[(row * 2 + col) % 6]);
-            }
-        for (std::int32_t i = 0; i < 3; ++i) {
-            gstage::GSpriteGstage* glow = o_take(Depth::GRAPHICS_EFFECTS, m_glow);
-            glow->x(200 + i * 180);
-            glow->y(150 + (i % 2) * 180);
-            glow->blendMode(platform::BlendMode::Add);
-            glow->alpha(0.6);
-        }
-        gstage::GSpriteGstage* fish = o_take(Depth::CUSTOM_GRAPHICS, m_fish);
-        fish->x(90);
-        fish->y(240);
-        foundation::GTweenRef swim = _m_tween->_getGTween(fish, 80, false, foundation::GTween::REPEAT_REVERSE, 1000000);
-        swim->_activatedXY(670, 240);
-        swim->_setEaseSineOut();
-
-        m_title = fonts::GFont::_getFontMorviSolid(44);
-        localisation::Localization::_mapAndUpdateBasic(m_title, "#BUTTON_CAMPAIGN");
-        m_title->x((foundation::Constants::_DEFAULT_WIDTH - m_title->_width()) / 2);
-        m_title->y(12);
-        m_overlay.addChild(*m_title);
-        m_coins = fonts::GFont::_getFontMorviNumberYellow(30, 6);
-        m_coins->_align = "right";
-        m_coins->_padding = -4;
-        m_coins->x(foundation::Constants::_DEFAULT_WIDTH - 16);
-        m_coins->y(16);
-        m_overlay.addChild(*m_coins);
-    }
-
-    // The counter counts up a little every frame.
-    void _update() override {
-        m_count += 7;
-        m_coins->_value(std::to_string(m_count));
-    }
-
-    void _remove() override {
-        for (gstage::GSpriteGstage* s : m_sprites) _m_sprite->_setObject(s);
-        m_sprites.clear();
-        if (m_title) m_overlay.removeChild(*m_title);
-        if (m_coins) m_overlay.removeChild(*m_coins);
-        gstage::Animation::_remove();
-    }
-
-private:
-    gstage::GSpriteGstage* o_take(std::int32_t layer, const std::shared_ptr<platform::Texture>& texture) {
-        gstage::GSpriteGstage* s = _m_sprite->_getObject(layer, texture);
-        _m_layer->_addChild(*s);
-        m_sprites.push_back(s);
-        return s;
-    }
-
-    std::shared_ptr<platform::Texture> m_water, m_tile, m_glow, m_fish;
-    std::vector<gstage::GSpriteGstage*> m_sprites;
-    platform::Node& m_overlay;
-    fonts::MTextField* m_title = nullptr;  // the fields belong to the font presets
-    fonts::MNumberField* m_coins = nullptr;
-    std::int64_t m_count = 0;
-};
-
-// What the game does until the application base stands on it: the frame
-// rate, the back key, closing the window, and a renderer that draws every
-// frame (the demo scene, or the in-game stage with a showcase on it). The
-// application base will call the stage's update and the renderer's update
-// and render from its own main update instead.
-int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
-            const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
-            const std::function<void(std::function<void()>)>& drawEachFrame) {
+// The GUI kit's widgets under the in-game stage's camera (--demo-gui); the
+// gallery loads its atlases and builds itself once they are in.
+int runGuiGallery(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
+                  const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
+                  const std::function<void(std::function<void()>)>& drawEachFrame) {
     runtime.stage().frameRate(foundation::Constants::_FRAME_RATE);
     foundation::GlobalStage hub(&runtime.stage());
-    foundation::EventCallback onKey([&runtime](const platform::StageEvent& e) {
-        if (e.keyCode == platform::StageEvent::BACK_KEY) runtime.exit(0);
-    });
-    hub._addEventListener(platform::StageEvent::KEY_DOWN, onKey);
-
     renderer.failed.add([&runtime](const std::string&) {
-        std::fprintf(stderr, "morvi: cannot draw, so the game stops\n");
+        std::fprintf(stderr, "morvi: cannot draw, so the gallery stops\n");
         runtime.exit(1);
     });
-    // The stage start starts the renderer itself; the demo scene draws on it bare.
-    std::unique_ptr<gstage::GStageStart> stageStart;
-    gstage::GStageII* stage = nullptr;
-    std::unique_ptr<StageShowcase> showcase;
     platform::TtfTextEngine textEngine;
-    if (options.demoScene) {
-        renderer.start(platform::RendererConfig{{}, 0x0A3861});
-    } else {
-        stageStart = std::make_unique<gstage::GStageStart>(
-            renderer, runtime, hub,
-            [&](bool useAdvancedFilter) { fonts::GFont::_init(useAdvancedFilter, textEngine, renderer.textures()); });
-        stageStart->SIGNAL_PLEXO_GSTAGE_GFONTS_INICIALIZED.add([&] {
-            stage = stageStart->_gStageInGame();
-            // The design space fills the window.
-            const double zoom = std::min(runtime.stage().width() / double(foundation::Constants::_DEFAULT_WIDTH),
-                                         runtime.stage().height() / double(foundation::Constants::_DEFAULT_HEIGHT));
-            stage->_zoom(zoom);
-            stage->x(0);
-            stage->y(0);
-            localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
-            showcase = std::make_unique<StageShowcase>(renderer.textures(), stage->_rootNode());
-            stage->_addAmimation(showcase.get());
-        });
-        stageStart->_init(runtime.stage().width(), runtime.stage().height());
-    }
+    gstage::GStageII* stage = nullptr;
+    std::unique_ptr<gui::GuiGallery> gallery;
+    auto stageStart = std::make_unique<gstage::GStageStart>(
+        renderer, runtime, hub,
+        [&](bool useAdvancedFilter) { fonts::GFont::_init(useAdvancedFilter, textEngine, renderer.textures()); });
+    stageStart->SIGNAL_PLEXO_GSTAGE_GFONTS_INICIALIZED.add([&] {
+        stage = stageStart->_gStageInGame();
+        const double zoom = std::min(runtime.stage().width() / double(foundation::Constants::_DEFAULT_WIDTH),
+                                     runtime.stage().height() / double(foundation::Constants::_DEFAULT_HEIGHT));
+        stage->_zoom(zoom);
+        stage->x(0);
+        stage->y(0);
+        gallery = std::make_unique<gui::GuiGallery>(runtime, renderer, textEngine, hub, zoom);
+    });
+    stageStart->_init(runtime.stage().width(), runtime.stage().height());
     if (!renderer.running()) {
         hub._dispose();
         return 1;
     }
-    std::unique_ptr<platform::DemoScene> demo;
-    if (options.demoScene)
-        demo = std::make_unique<platform::DemoScene>(renderer, runtime.stage().width(), runtime.stage().height());
     drawEachFrame([&renderer, &stage] {
         if (stage) stage->_update();
         renderer.update();
@@ -263,15 +98,99 @@ int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::
     loop(options.frames);
 
     int code = runtime.exitCode();
+    if (gallery && gallery->failed()) {
+        std::fprintf(stderr, "morvi: the gallery's atlases did not load\n");
+        code = 1;
+    }
     if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
-    showcase.reset();
-    // The fields lean on the text engine and the registry, which go first.
+    gallery.reset();
     fonts::GFont::m_managerText.reset();
     fonts::GFont::m_managerNumber.reset();
     stageStart.reset();
     hub._dispose();
     return code;
+}
+
+// The renderer's demo scene (--demo-scene): the frame rate, the back key
+// that ends it, and a renderer that draws every frame.
+int runDemoScene(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
+                 const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
+                 const std::function<void(std::function<void()>)>& drawEachFrame) {
+    runtime.stage().frameRate(foundation::Constants::_FRAME_RATE);
+    foundation::GlobalStage hub(&runtime.stage());
+    foundation::EventCallback onKey([&runtime](const platform::StageEvent& e) {
+        if (e.keyCode == platform::StageEvent::BACK_KEY) runtime.exit(0);
+    });
+    hub._addEventListener(platform::StageEvent::KEY_DOWN, onKey);
+    renderer.failed.add([&runtime](const std::string&) {
+        std::fprintf(stderr, "morvi: cannot draw, so the game stops\n");
+        runtime.exit(1);
+    });
+    renderer.start(platform::RendererConfig{{}, 0x0A3861});
+    if (!renderer.running()) {
+        hub._dispose();
+        return 1;
+    }
+    platform::DemoScene demo(renderer, runtime.stage().width(), runtime.stage().height());
+    drawEachFrame([&renderer] {
+        renderer.update();
+        renderer.render();
+    });
+    loop(options.frames);
+    int code = runtime.exitCode();
+    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    drawEachFrame(nullptr);
+    hub._dispose();
+    return code;
+}
+
+// The game: the release entry runs the whole start-up and then the main
+// loop, drawing during its own frames. When the frames of --frames run out
+// the game ends as if its window closed, so its stores are written.
+int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
+               const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
+               const std::function<void(std::function<void()>)>& drawEachFrame) {
+    renderer.failed.add([&runtime](const std::string&) {
+        std::fprintf(stderr, "morvi: cannot draw, so the game stops\n");
+        runtime.exit(1);
+    });
+    platform::TtfTextEngine textEngine;
+    platform::SdlPictureDecoder pictureDecoder;
+    // Headless runs play on silent stand-in channels and stay offline.
+    std::unique_ptr<platform::AudioDevice> audio;
+    std::unique_ptr<platform::HttpClient> http;
+    if (options.headless) {
+        audio = std::make_unique<platform::FakeAudio>(runtime);
+    } else {
+        audio = std::make_unique<platform::SdlAudio>(runtime);
+        http = std::make_unique<platform::HttpClient>(&runtime);
+    }
+    auto game = std::make_unique<controller::MainMobileRelease>(
+        app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get()});
+    // Nothing is drawn between the frames: the game renders in them.
+    drawEachFrame([] {});
+
+    loop(options.frames);
+
+    if (!runtime.exitRequested()) game->_quitNow();
+    int code = runtime.exitCode();
+    if (game->_getStartupError()) code = 1;
+    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    drawEachFrame(nullptr);
+    game.reset();
+    // The fields lean on the text engine and the registry, which go first.
+    fonts::GFont::m_managerText.reset();
+    fonts::GFont::m_managerNumber.reset();
+    return code;
+}
+
+int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
+            const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
+            const std::function<void(std::function<void()>)>& drawEachFrame) {
+    if (options.demoGui) return runGuiGallery(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
+    if (options.demoScene) return runDemoScene(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
+    return runRelease(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// Start-up of the whole game, headless on the null renderer over the built
+// assets, from construction to the end of the queued steps (the main menu
+// on screen). The virtual clock makes the start-up's own timed waits (store
+// ready, GPU step, atlas pauses, the queue's frame delays) cost nothing, so
+// the time is the start-up's work. Reports the frames and virtual
+// milliseconds it took and the peak resident memory after it.
+//
+// One start-up per process: the localisation service keeps every field it
+// bound for the run, so a second start-up in one process is not the first.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "controller/MainMobileRelease.h"
+#include "fonts/GFont.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SdlPictureDecoder.h"
+#include "platform/runtime/HeadlessRuntime.h"
+#include "platform/text/TtfTextEngine.h"
+
+namespace {
+
+using namespace morvi;
+
+class TimedRelease : public controller::MainMobileRelease {
+public:
+    using MainMobileRelease::MainMobileRelease;
+    bool started() const { return m_initialized; }
+};
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_StartupToMainMenu(benchmark::State& state) {
+    setenv("MORVI_ASSET_ROOT", MORVI_BUILD_ROOT, 1);
+    const std::filesystem::path stores = std::filesystem::temp_directory_path() / "morvi-bench-startup";
+    std::filesystem::remove_all(stores);
+    platform::HeadlessRuntime runtime;
+    platform::NullRenderer renderer(runtime.stage());
+    platform::TtfTextEngine textEngine;
+    platform::SdlPictureDecoder decoder;
+    std::unique_ptr<TimedRelease> game;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        game = std::make_unique<TimedRelease>(
+            app::MainAbstract::Host{runtime, renderer, textEngine, decoder, stores});
+        while (!game->started() && !game->_getStartupError() && frames < 100000) {
+            runtime.step();
+            ++frames;
+        }
+    }
+    if (game->_getStartupError()) state.SkipWithError(game->_getStartupError()->c_str());
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["virtual_ms"] = static_cast<double>(runtime.getTimer());
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    game.reset();
+    fonts::GFont::m_managerText.reset();
+    fonts::GFont::m_managerNumber.reset();
+    std::filesystem::remove_all(stores);
+}
+BENCHMARK(BM_StartupToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

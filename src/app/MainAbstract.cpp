@@ -1,0 +1,625 @@
+#include "app/MainAbstract.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "config/GraphicsDatabase.h"
+#include "engine/core/factory/PrototypesFactoryHeadless.h"
+#include "fonts/GFont.h"
+#include "fonts/RegExpHelper.h"
+#include "foundation/Constants.h"
+#include "foundation/QueueCallFunction.h"
+#include "gui/LayerConfig.h"
+#include "gui/StaticManager.h"
+#include "loaders/LevelLoaderBin.h"
+#include "loaders/LevelLoaderXML.h"
+#include "localisation/Localization.h"
+#include "playerProfile/GoldLogic.h"
+#include "soundEngine/playlist/PlaylistDefinitions.h"
+#include "utils/analytics/AnalyticsHelper.h"
+#include "utils/platform/Platform.h"
+
+namespace morvi::app {
+
+namespace {
+
+using foundation::Constants;
+using foundation::QueueCallFunction;
+using localisation::Localization;
+
+constexpr const char* kMinuteCounter = "globalApplicationTimeCounter";
+constexpr double kStartLoadingsDelayMs = 20;
+constexpr double kDailyRewardDelayMs = 10000;
+constexpr std::int32_t kFirstWorlds = 6;
+
+// The pools live for the process; their phases come from whichever
+// application is current.
+platform::Runtime* g_poolRandom = nullptr;
+
+}  // namespace
+
+MainAbstract::MainAbstract(const Host& host)
+    : m_runtime(host.runtime),
+      m_storeFolder(host.storeFolder),
+      m_renderer(host.renderer),
+      m_textEngine(host.textEngine),
+      m_pictureDecoder(host.pictureDecoder),
+      m_audio(host.audio),
+      m_files(std::make_unique<platform::AssetLoader>(host.runtime)),
+      m_stage(host.runtime.stage()),
+      m_autoSaveTime(Constants::_AUTO_SAVE_TIME) {
+    // 1. The field objects.
+    m_playerSession = std::make_unique<playerProfile::PlayerSession>();
+    m_soundModel = std::make_unique<soundEngine::SoundModel>([this] { return m_runtime.getTimer(); });
+    g_poolRandom = &m_runtime;
+    // 2. The stage: no scaling, top-left, low quality, 40 frames per second.
+    m_renderQuality = "low";
+    m_stage.frameRate(Constants::_FRAME_RATE);
+    // 3. Analytics, then 4. the platform detection, once.
+    if (host.storeFolder.empty()) utils::AnalyticsHelper::_init(m_runtime, Constants::_VERSION);
+    else utils::AnalyticsHelper::_init(m_runtime, Constants::_VERSION, host.storeFolder);
+    utils::Platform::_setDevice(m_runtime.device());
+    (void)utils::Platform::_isMobile();
+    // 5. The first loading picture.
+    EmbededTextures::_setDecoder(&m_pictureDecoder);
+    m_loadingOnCPU = std::make_unique<StartupLoadingDisplaylist>(m_stage, m_renderer.root(), m_renderer.textures());
+    // 6. The stores; they report ready 50 ms later.
+    m_localStorage = host.storeFolder.empty()
+                         ? std::make_unique<playerProfile::LocalStorage>("1.0", m_runtime)
+                         : std::make_unique<playerProfile::LocalStorage>("1.0", m_runtime, host.storeFolder);
+    m_localStorage->_signalInicialized().add([this] { o_storageInicialized(); });
+    m_localStorage->_init();
+}
+
+MainAbstract::~MainAbstract() {
+    for (platform::TimerId id : m_timers) m_runtime.clearTimeout(id);
+    if (m_resumeTimer) m_runtime.clearTimeout(m_resumeTimer);
+    m_runtime.activate.remove(m_activateSlot);
+    m_runtime.deactivate.remove(m_deactivateSlot);
+    m_runtime.uncaughtError.remove(m_uncaughtSlot);
+    m_stage.enterFrame().remove(m_errorFrameSlot);
+    QueueCallFunction::_clear();
+    o_removeMainUpdate();
+    m_loadingOnGPU.reset();
+    m_loadingOnCPU.reset();
+    m_mainMenuMediator.reset();
+    m_gameCoreMediator.reset();
+    m_tutorialViewPort.reset();
+    m_buttonAreaInvisible.reset();
+    if (m_guiNode) m_renderer.root().removeChild(*m_guiNode);
+    m_guiManager.reset();
+    if (m_guiRootSprite) gui::StaticManager::_setSpriteGUI(m_guiRootSprite);
+    if (m_errorField) m_renderer.root().removeChild(*m_errorField);
+    m_playerProfile.reset();
+    m_levelLoader.reset();
+    m_soundLoader.reset();
+    m_textureLoader.reset();
+    config::GraphicsDatabase::_setDatabase(nullptr);
+    m_gStageStart.reset();
+    if (m_globalStage) m_globalStage->_dispose();
+    EmbededTextures::_disposeAll();
+    EmbededTextures::_setDecoder(nullptr);
+    if (g_poolRandom == &m_runtime) g_poolRandom = nullptr;
+    utils::AnalyticsHelper::_dispose();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainAbstract::o_storageInicialized() {
+    std::optional<std::string> language;
+    if (!m_localStorage->_isFirstRun()) language = m_localStorage->_getLanguage();
+    // A first run, or a store without a language: detected and stored.
+    if (!language || language->empty()) {
+        language = Localization::_getLanguages(m_runtime.device());
+        m_localStorage->_setLanguage(*language);
+    }
+    Localization::_initLanguages(*language);
+    m_currentLngId = *language;
+    m_uncaughtSlot = m_runtime.uncaughtError.add([this](const std::string& error) { o_onUncaughtError(error); });
+    m_timers.push_back(m_runtime.setTimeout(kStartLoadingsDelayMs, [this] { o_startLoadings(); }));
+}
+
+void MainAbstract::o_startLoadings() { o_initPlexoGStageGFonts(); }
+
+void MainAbstract::o_initPlexoGStageGFonts() {
+    if (m_loadingOnCPU) m_loadingOnCPU->_show();
+    m_globalStage = std::make_unique<foundation::GlobalStage>(&m_stage);
+    m_gStageStart = std::make_unique<gstage::GStageStart>(
+        m_renderer, m_runtime, *m_globalStage,
+        [this](bool advanced) { fonts::GFont::_init(advanced, m_textEngine, m_renderer.textures()); });
+    m_gStageStart->SIGNAL_PLEXO_GSTAGE_GFONTS_INICIALIZED.add([this] { o_plexoGstageGfontsInicialized(); });
+    m_gStageStart->_init(Constants::_STAGE_WIDTH, Constants::_STAGE_HEIGHT + Constants::_STAGE_HEIGHT_OFFSET_STAGE3D);
+}
+
+void MainAbstract::o_plexoGstageGfontsInicialized() {
+    m_gStage = m_gStageStart->_gStageInGame();
+    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    m_gStage->_zoom(1 / zoom);
+    m_gStage->_setPosition(0, 0);
+
+    m_loadingOnCPU.reset();
+    m_loadingOnGPU = std::make_unique<StartupLoadingGSprite>(m_runtime, m_renderer);
+    o_loading("#LOADING_TIP_8", 0.6, 80);
+
+    m_textureLoader = std::make_unique<gstage::TextureCreator>(m_runtime, *m_files, m_renderer.textures(),
+                                                               m_pictureDecoder,
+                                                               Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU);
+    m_textureLoader->_ready().add(
+        [this](const std::shared_ptr<config::IGraphicsDatabase>& database) { o_loadedTextures(database); });
+    m_textureLoader->_fault().add([this] { o_startupFailed("the texture atlases did not load"); });
+    const bool low = Constants::_TEXTURE_QUALITY_LOW;
+    m_textureLoader->_load("config", "asset/output/atlases/", low ? "kontext@0.5" : "kontext",
+                           Constants::_PARALER_LOAD_ATLAS, Constants::_PARALER_LOAD_ATLAS_TIMEOUT, low ? 2 : 1);
+}
+
+void MainAbstract::o_loadedTextures(const std::shared_ptr<config::IGraphicsDatabase>& database) {
+    if (m_startupError) return;
+    m_timers.push_back(m_runtime.setTimeout(kDailyRewardDelayMs, [this] { o_scheduleDailyRewards(); }));
+    config::GraphicsDatabase::_setDatabase(database);
+    o_loadSounds();
+    if (Constants::_LOAD_EXPORTED_LEVELS) {
+        auto loader = std::make_unique<loaders::LevelLoaderBin>(MAIN_LEVELS_EXPORTED_URL, m_runtime);
+        loader->SIGNAL_LOAD_FAILED.add([this](const std::string& reason) {
+            o_startupFailed("the level database did not load (" + reason + ")");
+        });
+        m_levelLoader = std::move(loader);
+    } else {
+        auto loader = std::make_unique<loaders::LevelLoaderXML>(MAIN_LEVELS_URL, m_runtime);
+        loader->SIGNAL_LOAD_FAILED.add([this](const std::string& reason) {
+            o_startupFailed("the level files did not load (" + reason + ")");
+        });
+        m_levelLoader = std::move(loader);
+    }
+    m_levelLoader->_signalCategoryDefinitionLoaded().add(
+        [this](const loaders::CategoryList& definitions) { o_loadedDefinitions(definitions); });
+    m_levelLoader->_load();
+    o_loading("#LOADING_TIP_7", 0.7);
+}
+
+void MainAbstract::o_scheduleDailyRewards() {
+    // Not localised: the texts the notifications always carried.
+    o_createNotification(1, "+ 120 coins", "Daily reward ready", 4 * 86400, 1);
+    o_createNotification(2, "+ 180 coins", "Daily reward ready", 604800, 2);
+    o_createNotification(3, "+ 360 coins", "Daily reward ready", 1209600, 3);
+}
+
+void MainAbstract::o_loadSounds() {
+    if (!Constants::_SOUNDS_ENABLED || !m_audio) {
+        m_timers.push_back(m_runtime.setTimeout(0, [this] { o_soundLoaded(); }));
+        return;
+    }
+    // The loader leaves out a list it cannot read; a game without its sound
+    // lists is a broken install, so both are read here first.
+    auto listsRead = std::make_shared<int>(0);
+    for (const std::string& list : {MAIN_SOUNDS_URL, MAIN_SOUNDTRACK_URL}) {
+        m_files->load(
+            list,
+            [this, listsRead](std::vector<std::uint8_t>) {
+                if (++*listsRead < 2 || m_startupError) return;
+                m_soundLoader = std::make_unique<loaders::SoundLoader>(m_runtime, *m_audio);
+                m_soundLoader->_addUrl(MAIN_SOUNDS_URL, true);
+                m_soundLoader->_addUrl(MAIN_SOUNDTRACK_URL, false);
+                m_soundLoader->_signalSoundsLoad().add(
+                    [this](std::shared_ptr<soundEngine::SoundDatabase> database) { o_soundLoaded(std::move(database)); });
+                m_soundLoader->_load(2);
+            },
+            [this, list](const std::string& reason) {
+                o_startupFailed("the sound lists did not load (" + list + ": " + reason + ")");
+            });
+    }
+}
+
+void MainAbstract::o_soundLoaded(std::shared_ptr<soundEngine::SoundDatabase> database) {
+    m_soundDatabase = database ? std::move(database) : std::make_shared<soundEngine::SoundDatabase>();
+    o_tryInicialize();
+}
+
+void MainAbstract::o_loadedDefinitions(const loaders::CategoryList& definitions) {
+    m_categoryDefs = definitions;
+    o_tryInicialize();
+}
+
+void MainAbstract::o_tryInicialize() {
+    if (m_guiStepDone || m_startupError || !m_soundDatabase || !m_categoryDefs) return;
+    const auto first = o_firstCategory();
+    if (!first || first->_worlds.size() < static_cast<std::size_t>(kFirstWorlds) || first->_worlds[0]->_levels.empty()) {
+        o_startupFailed("the level database holds fewer than six worlds");
+        return;
+    }
+    m_guiStepDone = true;
+    o_initApp1();
+    o_initApp2();
+}
+
+void MainAbstract::o_initApp1() {
+    o_loading("#LOADING_TIP_5", 0.75);
+    m_guiNode = std::make_unique<platform::Node>("gui");
+    m_guiNode->mouseEnabled(true);
+    m_guiNode->mouseChildren(true);
+    m_renderer.root().addChild(*m_guiNode);
+    if (!gui::StaticManager::spritePool())
+        gui::StaticManager::_init([] { return g_poolRandom ? g_poolRandom->random() : 0.5; });
+    m_guiRootSprite = gui::StaticManager::_getSpriteGUI();
+    m_guiManager = std::make_unique<gui::GUIManager>(100, gui::LayerConfig::_getLayerId(), m_guiRootSprite);
+    m_guiManager->_getLayer()._setClickable(true, 0);
+    m_guiNode->addChild(*m_guiManager->_getLayer()._getGraphics());
+}
+
+void MainAbstract::o_initApp2() {
+    o_create_GameCoreMediator();
+    m_soundModel->_init(m_soundDatabase);
+    using soundEngine::PlaylistDefinitions;
+    for (const std::string& playlist : {PlaylistDefinitions::SOUNDTRACK_MAIN_MENU, PlaylistDefinitions::SOUNDTRACK_INGAME})
+        m_soundModel->_getMusicEngine()._addPlaylist(PlaylistDefinitions::_getPlaylist(playlist), playlist);
+    o_create_MainDatabase_Profile_MainMenuMediator();
+}
+
+void MainAbstract::o_create_GameCoreMediator() {
+    m_tutorialViewPort = std::make_unique<gui::TutorialViewPortManager>(*m_guiManager, *m_globalStage, true);
+    m_buttonAreaInvisible = std::make_unique<gui::ButtonAreaInvisibleScale4Advanced>(*m_guiManager);
+    playerProfile::GoldLogic::_init();
+    m_gameCoreMediator = o_newGameCoreMediator();
+}
+
+std::unique_ptr<engine::GameCoreMediator> MainAbstract::o_newGameCoreMediator() {
+    if (!m_prototypesFactory) m_prototypesFactory = std::make_unique<engine::PrototypesFactoryHeadless>();
+    engine::GameCoreParts parts;
+    return std::make_unique<engine::GameCoreMediator>(m_runtime, *m_prototypesFactory, nullptr, std::move(parts));
+}
+
+void MainAbstract::o_create_MainDatabase_Profile_MainMenuMediator() {
+    const std::int32_t tick = Constants::_TIMEOU_TICK_IN_FUNCTION_CALL;
+    QueueCallFunction::_clear();
+    QueueCallFunction::_setFrameSource(&m_stage);
+    QueueCallFunction::_activate();
+    QueueCallFunction::_addFunctionCall([this] { o_createMainBaseDatabase(); }, 1, "level id database");
+    QueueCallFunction::_addFunctionCall([this] { o_createProfile(); }, 1, "profile");
+    QueueCallFunction::_addFunctionCall([this] { o_createMainMenuMediator(); }, tick, "main menu");
+    QueueCallFunction::_addFunctionCall([this] { o_setStatusOnFromProfile(); }, 1, "menu states");
+    QueueCallFunction::_addFunctionCall([this] { o_finalInit(); }, tick, "final init");
+    QueueCallFunction::_addFunctionCall([this] { o_created_completed_MainDatabase_Profile_MainMenuMediator(); }, tick,
+                                        "controller wiring");
+    QueueCallFunction::_addFunctionCall(
+        [this](const platform::Value& skin) { o_changeSkin(skin.isText() ? skin.asText() : "CLASSIC"); }, 5,
+        "skin", std::function<platform::Value()>([this] {
+            const std::string stored = m_playerProfile->_getSkinActivated().value_or("NONE");
+            return platform::Value(stored == "NONE" ? std::string("CLASSIC") : stored);
+        }));
+    QueueCallFunction::_addFunctionCall([this] { o_completedLoadings(); }, 0, "completed loadings");
+    QueueCallFunction::_addFunctionCall([this] { o_initUpdating(); }, 0, "updating");
+    QueueCallFunction::_addFunctionCall([this] { o_aplicationInicialized(); }, 0, "application initialised");
+}
+
+void MainAbstract::o_createMainBaseDatabase() {
+    m_mainDatabase = std::make_unique<loaders::MainDataBase>(*m_categoryDefs);
+    o_loading("#LOADING_TIP_4", 0.7);
+}
+
+void MainAbstract::o_createProfile() {
+    const auto first = o_firstCategory();
+    std::string* worldIds[] = {&playerProfile::PlayerProfile::WORLD_0_ID, &playerProfile::PlayerProfile::WORLD_1_ID,
+                               &playerProfile::PlayerProfile::WORLD_2_ID, &playerProfile::PlayerProfile::WORLD_3_ID,
+                               &playerProfile::PlayerProfile::WORLD_4_ID, &playerProfile::PlayerProfile::WORLD_5_ID};
+    for (std::int32_t i = 0; i < kFirstWorlds; ++i)
+        *worldIds[i] = m_mainDatabase->_getID(first->_worlds[static_cast<std::size_t>(i)]).value_or("");
+
+    if (m_localStorage->_isFirstRun()) {
+        m_playerProfile =
+            playerProfile::PlayerProfile::_getDefaultPlayerProfile(*m_mainDatabase, *m_categoryDefs, m_runtime);
+        m_localStorage->_firstRunCompleted();
+        o_saveProfile();
+    } else {
+        m_playerProfile = std::make_unique<playerProfile::PlayerProfile>(m_runtime);
+        m_playerProfile->_initPlayerProfile(
+            m_localStorage->_getGlobalDataStorage(), m_localStorage->_getLeaderBoardStorage(),
+            m_localStorage->_getLevelProgressStorage(), m_localStorage->_getTimeIncerementStorage(),
+            m_localStorage->_getOfferStorage(), m_localStorage->_getNewsStorage(),
+            m_localStorage->_getLevelIndexStorage());
+        if (m_playerProfile->_updateProfileVersion(*m_mainDatabase, *m_categoryDefs)) o_changeProgress();
+    }
+    // Before the subscriptions: the first count reaches no listener.
+    m_playerProfile->_setGlobalApplicationStarts(m_playerProfile->_getGlobalAplicationStarts() + 1);
+    o_subscribeProfile();
+    o_loading("#LOADING_TIP_2", 0.75);
+}
+
+void MainAbstract::o_createMainMenuMediator() {
+    o_loading("#LOADING_TIP_3", 0.8);
+    QueueCallFunction::_deactivate();
+    m_mainMenuMediator = o_newMainMenuMediator();
+    if (m_mainMenuMediator) {
+        m_mainMenuMediator->SIGNAL_INICIALIZED().add([] { QueueCallFunction::_activate(); });
+        m_conectionStatusRegister._register(m_mainMenuMediator.get());
+    } else {
+        // No menus to wait for: the queue goes on as if they were ready.
+        QueueCallFunction::_activate();
+    }
+}
+
+void MainAbstract::o_setStatusOnFromProfile() {
+    if (!m_mainMenuMediator) return;
+    const auto first = o_firstCategory();
+    const std::string worldZero = m_mainDatabase->_getID(first->_worlds[0]).value_or("");
+    const std::string firstLevel = m_mainDatabase->_getID(first->_worlds[0]->_levels[0]).value_or("");
+    const std::string lastReady = m_playerProfile->_getPlayerLastReadyToBuyLevel().value_or("");
+    const std::string maxPlayed = m_playerProfile->_getPlayerMaxLevelPlayed().value_or("");
+    IMainMenuMediator& menu = *m_mainMenuMediator;
+    for (const std::string& id : m_playerProfile->_getSavedLevelProgress()) {
+        if (!std::dynamic_pointer_cast<loaders::LevelDef>(m_mainDatabase->_getObject(id))) continue;
+        menu._setLevelStatus(id, m_playerProfile->_getLevelStatus(id),
+                             m_playerProfile->_getLevelAchievements(id).value_or("none"));
+    }
+    for (const std::string& id : m_playerProfile->_getGlobalProgress()) {
+        if (!std::dynamic_pointer_cast<loaders::WorldDef>(m_mainDatabase->_getObject(id))) continue;
+        const std::string status = m_playerProfile->_getWorldStatus(id);
+        menu._setStatusOnWorld(id, status);
+        menu._setStarsOnWorld(id, m_playerProfile->_getWorldStars(id), m_playerProfile->_getWorldStarsTotal(id));
+        menu._setGoldFieshesOnWorld(id, m_playerProfile->_getWorldGoldFishies(id),
+                                    m_playerProfile->_getWorldGoldFishiesTotal(id));
+        menu._setLevelsOnWorld(id, m_playerProfile->_getWorldLevelsCompleted(id),
+                               m_playerProfile->_getWorldLevelsTotal(id));
+        const std::string readyParent = loaders::MainDataBase::_getParentIdbyById(lastReady);
+        if (status == "COMPLETED") menu._selectLevelLastInWorld(id);
+        else if (status != "LOCKED" && lastReady != firstLevel) menu._selectLevelInWorld(readyParent, lastReady, false);
+        if (lastReady != firstLevel) menu._selectWorld(readyParent, false);
+        if (maxPlayed == firstLevel) menu._selectLevelInWorld(worldZero, firstLevel, false);
+        if (status == "COMPLETED") menu._hide();
+    }
+}
+
+void MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator() { o_loading("#LOADING_TIP_1", 0.9); }
+
+void MainAbstract::o_changeSkin(const std::string& skinId) {
+    if (m_loadingOnGPU) o_loading("#LOADING_TIP_6", 1);
+    // The skin manager switches to the skin here once the skins exist; its
+    // sound table then goes to the sound model and its factories to the game core.
+    m_currentSkin = skinId;
+    if (m_gameCoreMediator) {
+        m_gameCoreMediator->_setFactories(nullptr, *m_prototypesFactory);
+        m_gameCoreMediator->_reset();
+    }
+}
+
+void MainAbstract::o_completedLoadings() {
+    // The boss registry is initialised here once the bosses exist.
+}
+
+void MainAbstract::o_initUpdating() {
+    if (Constants::_SLEEP_FROM_DEACTIVATE_EVENT) {
+        m_activateSlot = m_runtime.activate.add([this] { o_activated(); });
+        m_deactivateSlot = m_runtime.deactivate.add([this] { o_deactivate(); });
+    }
+    m_updating = 1;
+    o_addMainUpdate();
+}
+
+void MainAbstract::o_aplicationInicialized() {
+    if (m_loadingOnGPU) m_loadingOnGPU->_dispose();
+    m_loadingOnGPU.reset();
+    // The start logo runs its one frame here once it exists.
+    QueueCallFunction::_deactivate();
+    // Notification registration on iOS is asked for here once the
+    // notification service exists.
+    utils::AnalyticsHelper::_StartApp();
+    m_initialized = true;
+}
+
+void MainAbstract::o_showMainMenu() {
+    if (m_mainMenuMediator) m_mainMenuMediator->_show();
+    if (m_gameCoreMediator) {
+        m_gameCoreMediator->_clean();
+        m_gameCoreMediator->_activate(false);
+    }
+}
+
+void MainAbstract::o_hideMainMenu() {
+    if (m_mainMenuMediator) m_mainMenuMediator->_hide();
+    if (m_gameCoreMediator) m_gameCoreMediator->_activate(true);
+}
+
+void MainAbstract::o_loading(const std::string& tipKey, double target, double speed) {
+    if (!m_loadingOnGPU) return;
+    StartupLoadingGSprite::_setLoadingText(Localization::_getLocalization(tipKey));
+    StartupLoadingGSprite::_setProgress(target, speed);
+}
+
+std::shared_ptr<loaders::CategoryDef> MainAbstract::o_firstCategory() const {
+    if (!m_categoryDefs || m_categoryDefs->empty()) return nullptr;
+    return m_categoryDefs->front();
+}
+
+void MainAbstract::o_startupFailed(const std::string& what) {
+    if (m_startupError || m_initialized) return;
+    m_startupError = "MORVI cannot start: " + what + ".";
+    std::fprintf(stderr, "morvi: start-up stopped: %s\n", what.c_str());
+    QueueCallFunction::_deactivate();
+    if (m_loadingOnGPU) m_loadingOnGPU->_dispose();
+    m_loadingOnGPU.reset();
+    m_loadingOnCPU.reset();
+    if (fonts::GFont::m_managerText) {
+        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        m_errorField = fonts::GFont::_getFontMorviSolid(24);
+        m_errorField->_width(static_cast<std::int32_t>(Constants::_STAGE_WIDTH * zoom));
+        m_errorField->_alignC();
+        m_errorField->x(0);
+        m_errorField->y(Constants::_STAGE_HEIGHT * zoom / 2 - 20);
+        m_errorField->_setPlainText(*m_startupError);
+        m_renderer.root().addChild(*m_errorField);
+    }
+    // Nothing else draws now: the error screen keeps the picture up.
+    m_errorFrameSlot = m_stage.enterFrame().add([this] {
+        m_renderer.update();
+        m_renderer.render();
+    });
+}
+
+// ---------------------------------------------------------------- profile
+
+void MainAbstract::o_subscribeProfile() {
+    auto& p = *m_playerProfile;
+    p.SIGNAL_PLAYER_PROFILE_CHANGED.add([this] { o_changeProgress(); });
+    p.SIGNAL_SAVE_LOCAL_STORAGE_IMMEDIATELY.add([this] { o_saveProfile(); });
+    p.SIGNAL_PLAYER_ACTION_INCREMENT.add([this](const std::string&, std::int32_t) { o_actionIncrementChange(); });
+    p.SIGNAL_PLAYER_LAST_LEVEL_PLAYED.add([this](const std::string& id) { o_lastLevelPlayed(id); });
+    p.SIGNAL_LEVEL_STATUS_CHANGED.add(
+        [this](const std::string& id, const std::string& state) { o_changeLevelStatus(id, state); });
+    p.SIGNAL_LEVEL_ACHIEVEMENTS_CHANGED.add(
+        [this](const std::string& id, const std::string&) { o_changeLevelAchievements(id); });
+    p.SIGNAL_WORLD_STATUS_CHANGED.add(
+        [this](const std::string& id, const std::string& state) { o_changeWorldStatus(id, state); });
+    p.SIGNAL_WORLD_STARS_CHANGED.add([this](const std::string& id, std::int32_t n) { o_changeWorldStars(id, n); });
+    p.SIGNAL_WORLD_GOLD_FISHIES_CHANGED.add(
+        [this](const std::string& id, std::int32_t n) { o_changeGoldFishies(id, n); });
+    p.SIGNAL_WORLD_LEVELS_COMPLETED_CHANGED.add(
+        [this](const std::string& id, std::int32_t n) { o_changeLevelCompled(id, n); });
+    p.SIGNAL_GLOBAL_PAYMENT_CHANGED.add([this](bool adFree) { o_changeGlobalPayment(adFree); });
+    p.SIGNAL_SKIN_ACTIVATED_CHANGED.add([this](const std::string& id) { o_changeSkin(id); });
+}
+
+void MainAbstract::o_changeProgress() {
+    if (!m_playerProfile) return;
+    auto& p = *m_playerProfile;
+    auto& s = *m_localStorage;
+    s._setGlobalDataStorage(p._getGlobalDataStorage());
+    s._setLeaderBoardStorage(p._getLeaderBoardStorage());
+    s._setTimeIncerementStorage(p._getTimeIncerementStorage());
+    s._setLevelProgressStorage(p._getLevelProgressStorage());
+    s._setOfferStorage(p._getOfferStorage());
+    s._setNewsStorage(p._getNewsStorage());
+    s._setLevelIndexStorage(p._getLevelIndexStorage());
+}
+
+void MainAbstract::o_saveProfile() {
+    if (!m_playerProfile) return;
+    o_changeProgress();
+    m_localStorage->_flushAll();
+}
+
+void MainAbstract::o_actionIncrementChange() {
+    m_localStorage->_setTimeIncerementStorage(m_playerProfile->_getTimeIncerementStorage());
+}
+
+void MainAbstract::o_lastLevelPlayed(const std::string& levelId) {
+    if (m_mainMenuMediator) m_mainMenuMediator->_setPlayerLevelLast(levelId);
+    o_changeProgress();
+}
+
+void MainAbstract::o_changeLevelStatus(const std::string& levelId, const std::string& state) {
+    if (!m_mainMenuMediator) return;
+    m_mainMenuMediator->_setLevelStatus(levelId, m_playerProfile->_getLevelStatus(levelId),
+                                        m_playerProfile->_getLevelAchievements(levelId).value_or("none"));
+    if (state == "READY_TO_BUY" || state == "READY_TO_PLAY") m_mainMenuMediator->_selectLevelD(levelId, false);
+}
+
+void MainAbstract::o_changeLevelAchievements(const std::string& levelId) {
+    if (!m_mainMenuMediator) return;
+    m_mainMenuMediator->_setLevelStatus(levelId, m_playerProfile->_getLevelStatus(levelId),
+                                        m_playerProfile->_getLevelAchievements(levelId).value_or("none"));
+}
+
+void MainAbstract::o_changeWorldStatus(const std::string& worldId, const std::string& state) {
+    if (m_mainMenuMediator) m_mainMenuMediator->_setStatusOnWorld(worldId, state);
+}
+
+void MainAbstract::o_changeWorldStars(const std::string& worldId, std::int32_t stars) {
+    if (m_mainMenuMediator)
+        m_mainMenuMediator->_setStarsOnWorld(worldId, stars, m_playerProfile->_getWorldStarsTotal(worldId));
+}
+
+void MainAbstract::o_changeGoldFishies(const std::string& worldId, std::int32_t count) {
+    if (m_mainMenuMediator)
+        m_mainMenuMediator->_setGoldFieshesOnWorld(worldId, count, m_playerProfile->_getWorldGoldFishiesTotal(worldId));
+}
+
+void MainAbstract::o_changeLevelCompled(const std::string& worldId, std::int32_t count) {
+    if (m_mainMenuMediator)
+        m_mainMenuMediator->_setLevelsOnWorld(worldId, count, m_playerProfile->_getWorldLevelsTotal(worldId));
+}
+
+// ---------------------------------------------------------------- main loop
+
+void MainAbstract::o_update() {
+    if (m_gStage) m_gStage->_update();
+    if (m_mainMenuMediator) m_mainMenuMediator->_update();
+    if (m_gameCoreMediator) m_gameCoreMediator->_update();
+    m_soundModel->_update();
+    gui::StaticManager::_update();
+    const std::int64_t now = m_runtime.getTimer();
+    m_deltaTime = static_cast<std::int32_t>(now);
+    m_renderer.update();
+    m_renderer.render();
+    o_updateLoopCounters();
+}
+
+void MainAbstract::o_updateLoopCounters() {
+    if (!m_playerProfile) return;
+    const double t = static_cast<double>(m_runtime.getTimer());
+    if (m_nextTimeIncerement < t) {
+        const double n = std::max(1.0, std::floor((t - m_lastTime) / (m_nextTimeIncerement - m_lastTime)));
+        m_nextTimeIncerement = t + m_timeIncerementWriter;
+        m_lastTime = t;
+        m_playerProfile->_setPlayerActionTimes(
+            kMinuteCounter, m_playerProfile->_getPlayerActionTimes(kMinuteCounter) + static_cast<std::int32_t>(n));
+    }
+    if (--m_autoSaveTime <= 0) {
+        o_saveProfile();
+        m_autoSaveTime = Constants::_AUTO_SAVE_TIME;
+    }
+    if (--m_lastTimeRefreshBanner <= 0) {
+        m_lastTimeRefreshBanner = BANNER_CHECK_FRAMES;
+        if (fonts::RegExpHelper::_getLevelNumber(m_playerProfile->_getPlayerMaxLevelPlayed()) >=
+            GAME_PROTECTION_ZONE_BANNER)
+            o_showBanner();
+    }
+}
+
+void MainAbstract::o_addMainUpdate() {
+    if (!m_globalStage || m_mainUpdateSlot) return;
+    m_mainUpdateSlot = m_globalStage->_onEnterFrame().add([this] { o_update(); });
+}
+
+void MainAbstract::o_removeMainUpdate() {
+    if (!m_globalStage || !m_mainUpdateSlot) return;
+    m_globalStage->_onEnterFrame().remove(m_mainUpdateSlot);
+    m_mainUpdateSlot = 0;
+}
+
+void MainAbstract::o_deactivate() {
+    if (m_updating == 1) {
+        o_saveProfile();
+        m_stage.frameRate(1);
+        m_renderQuality = "medium";
+        m_garbageCollections += 2;
+        if (auto* sound = soundEngine::SoundModel::_getInstance()) {
+            sound->_getSoundEngine()._pause();
+            sound->_getMusicEngine()._pauseCurrentPlaylist();
+        }
+        o_removeMainUpdate();
+        // A pause within the second half of a resume: that half must not run.
+        if (m_resumeTimer) m_runtime.clearTimeout(m_resumeTimer);
+        m_resumeTimer = 0;
+    }
+    --m_updating;
+}
+
+void MainAbstract::o_activated() {
+    if (m_updating == 0) {
+        m_renderQuality = "low";
+        m_stage.frameRate(Constants::_FRAME_RATE);
+        m_resumeTimer = m_runtime.setTimeout(RESUME_DELAY_MS, [this] { o_resumeSecondHalf(); });
+    }
+    ++m_updating;
+}
+
+void MainAbstract::o_resumeSecondHalf() {
+    m_resumeTimer = 0;
+    if (m_updating <= 0) return;
+    if (auto* sound = soundEngine::SoundModel::_getInstance()) {
+        sound->_getSoundEngine()._continue();
+        sound->_getMusicEngine()._continueOrPlay();
+    }
+    o_addMainUpdate();
+}
+
+}  // namespace morvi::app
