@@ -190,24 +190,28 @@ void MainAbstract::o_loadSounds() {
         return;
     }
     // The loader leaves out a list it cannot read; a game without its sound
-    // lists is a broken install, so both are read here first.
-    auto listsRead = std::make_shared<int>(0);
+    // lists is a broken install, so both are read here too, and the GUI step
+    // waits for that check.
+    m_soundListsUnchecked = 2;
     for (const std::string& list : {MAIN_SOUNDS_URL, MAIN_SOUNDTRACK_URL}) {
         m_files->load(
             list,
-            [this, listsRead](std::vector<std::uint8_t>) {
-                if (++*listsRead < 2 || m_startupError) return;
-                m_soundLoader = std::make_unique<loaders::SoundLoader>(m_runtime, *m_audio);
-                m_soundLoader->_addUrl(MAIN_SOUNDS_URL, true);
-                m_soundLoader->_addUrl(MAIN_SOUNDTRACK_URL, false);
-                m_soundLoader->_signalSoundsLoad().add(
-                    [this](std::shared_ptr<soundEngine::SoundDatabase> database) { o_soundLoaded(std::move(database)); });
-                m_soundLoader->_load(2);
+            [this](std::vector<std::uint8_t>) {
+                --m_soundListsUnchecked;
+                o_tryInicialize();
             },
             [this, list](const std::string& reason) {
                 o_startupFailed("the sound lists did not load (" + list + ": " + reason + ")");
             });
     }
+    // The effects come from the compiled-in set; only the soundtracks are
+    // read from their files.
+    m_soundLoader = std::make_unique<loaders::SoundLoaderCombinate>(m_runtime, *m_audio);
+    m_soundLoader->_addUrl(MAIN_SOUNDS_URL, true);
+    m_soundLoader->_addUrl(MAIN_SOUNDTRACK_URL, false);
+    m_soundLoader->_signalSoundsLoad().add(
+        [this](std::shared_ptr<soundEngine::SoundDatabase> database) { o_soundLoaded(std::move(database)); });
+    m_soundLoader->_load(2);
 }
 
 void MainAbstract::o_soundLoaded(std::shared_ptr<soundEngine::SoundDatabase> database) {
@@ -221,7 +225,8 @@ void MainAbstract::o_loadedDefinitions(const loaders::CategoryList& definitions)
 }
 
 void MainAbstract::o_tryInicialize() {
-    if (m_guiStepDone || m_startupError || !m_soundDatabase || !m_categoryDefs) return;
+    if (m_guiStepDone || m_startupError || m_soundListsUnchecked > 0) return;
+    if (!m_soundDatabase || !m_categoryDefs) return;
     const auto first = o_firstCategory();
     if (!first || first->_worlds.size() < static_cast<std::size_t>(kFirstWorlds) || first->_worlds[0]->_levels.empty()) {
         o_startupFailed("the level database holds fewer than six worlds");

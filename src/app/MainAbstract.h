@@ -34,7 +34,7 @@
 #include "gui/TutorialViewPortManager.h"
 #include "loaders/LevelLoader.h"
 #include "loaders/MainDataBase.h"
-#include "loaders/sound/SoundLoader.h"
+#include "loaders/sound/SoundLoaderCombinate.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/data/Value.h"
 #include "platform/net/HttpTransport.h"
@@ -110,8 +110,8 @@ protected:
     // --- Plug points for subsystems that are not in the game yet ---
     // The main-menu mediator; none until the menus exist (the queue then goes on at once).
     virtual std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator() { return nullptr; }
-    // Starts loading the sound lists and calls o_soundLoaded when they are in,
-    // or o_startupFailed when a list cannot be read. Without sound playback
+    // Starts loading the sounds and calls o_soundLoaded when they are in, or
+    // o_startupFailed when a sound list cannot be read. Without sound playback
     // (or with sounds off) the sound database is empty and comes on a later frame.
     virtual void o_loadSounds();
     // The advert service's banner request (AdsManager._showBanner).
@@ -174,7 +174,7 @@ protected:
     std::unique_ptr<platform::Node> m_guiNode;
     std::unique_ptr<engine::GameCoreMediator> m_gameCoreMediator;
     std::unique_ptr<loaders::LevelLoader> m_levelLoader;
-    std::unique_ptr<loaders::SoundLoader> m_soundLoader;
+    std::unique_ptr<loaders::SoundLoaderCombinate> m_soundLoader;
     std::unique_ptr<gstage::TextureCreator> m_textureLoader;
     std::unique_ptr<gstage::GStageStart> m_gStageStart;
     gstage::GStageII* m_gStage = nullptr;
@@ -231,6 +231,7 @@ private:
     platform::SlotId m_uncaughtSlot = 0;
     platform::SlotId m_errorFrameSlot = 0;
     bool m_guiStepDone = false;
+    std::int32_t m_soundListsUnchecked = 0;  // sound lists not yet found readable
     std::optional<std::string> m_startupError;
     fonts::MTextField* m_errorField = nullptr;
     gui::GSpriteGUI* m_guiRootSprite = nullptr;

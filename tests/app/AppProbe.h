@@ -90,6 +90,7 @@ public:
     using MainAbstract::m_mainDatabase;
     using MainAbstract::m_playerProfile;
     using MainAbstract::m_renderQuality;
+    using MainAbstract::m_soundModel;
     using MainAbstract::m_updating;
     using MainAbstract::o_activated;
     using MainAbstract::o_deactivate;

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "AppProbe.h"
 #include "app/StartupLoadingGSprite.h"
@@ -178,6 +182,43 @@ TEST_F(StartupTest, TheConnectionIsCheckedOnceAtStepEightAndEveryReportReachesTh
     run.runtime.step(5);
     auto& calls = app.menu->calls;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "online"), calls.end());
+}
+
+// The effects come from the compiled-in set: a tree without the effect files
+// still yields every effect, and the soundtracks are read from their files.
+TEST_F(StartupTest, TheSoundDatabaseHoldsTheCompiledInEffectsAndTheSoundtracks) {
+    const std::filesystem::path built(MORVI_BUILD_ROOT);
+    TemporaryFolder root("morvi-app-root");
+    std::filesystem::create_directories(root.path() / "asset/output/sound");
+    for (const char* part : {"asset/fonts", "asset/output/atlases", "asset/output/categoryMain.bin",
+                             "asset/output/sound/sounds.xml", "asset/output/sound/soundtrack.xml",
+                             "asset/output/sound/soundtrack"}) {
+        if (std::filesystem::is_directory(built / part))
+            std::filesystem::create_directory_symlink(built / part, root.path() / part);
+        else std::filesystem::create_symlink(built / part, root.path() / part);
+    }
+    std::vector<std::string> expected;
+    for (const char* list : {"asset/output/sound/sounds.xml", "asset/output/sound/soundtrack.xml"}) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file((built / list).c_str())) << list;
+        for (const auto& sound : document.document_element().children("sound"))
+            expected.push_back(sound.attribute("soundID").as_string());
+    }
+    ASSERT_EQ(expected.size(), 69u);
+
+    BuiltAssets withoutEffectFiles(root.path());
+    AppRun run;
+    AppProbe& app = run.make(stores.path());
+    ASSERT_TRUE(run.startUp());
+    const auto& database = app.m_soundModel->_getDatabase();
+    ASSERT_TRUE(database);
+    EXPECT_EQ(database->size(), expected.size());
+    for (const std::string& name : expected) {
+        const auto it = database->find(name);
+        ASSERT_NE(it, database->end()) << name;
+        EXPECT_EQ(it->second->_soundID, name);
+        EXPECT_TRUE(it->second->_sound) << name;
+    }
 }
 
 // A small screen loads the half-size atlases, drawn at scale factor 2.

@@ -29,6 +29,11 @@ bool writeStream(std::FILE* out, const RgbaImage& image, const std::vector<png_b
     png_init_io(png, out);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The game inflates every page at start-up: without row filters the
+    // reader skips the costly unfiltering, and on this flat, mostly
+    // transparent art the file comes out no larger at the highest level.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
     png_write_info(png, info);
     png_write_image(png, const_cast<png_bytepp>(rows.data()));
     png_write_end(png, nullptr);
