@@ -16,6 +16,12 @@
 #include "loaders/LevelLoaderXML.h"
 #include "localisation/Localization.h"
 #include "playerProfile/GoldLogic.h"
+#include "soundEngine/defs/skin/SoundFactoryAlien.h"
+#include "soundEngine/defs/skin/SoundFactoryCandy.h"
+#include "soundEngine/defs/skin/SoundFactoryClassic.h"
+#include "soundEngine/defs/skin/SoundFactoryPoop.h"
+#include "soundEngine/defs/skin/SoundFactoryShape.h"
+#include "soundEngine/defs/skin/SoundFactoryTechnic.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
 #include "utils/analytics/AnalyticsHelper.h"
 #include "utils/platform/Platform.h"
@@ -52,6 +58,13 @@ MainAbstract::MainAbstract(const Host& host)
     // 1. The field objects.
     m_playerSession = std::make_unique<playerProfile::PlayerSession>();
     m_soundModel = std::make_unique<soundEngine::SoundModel>([this] { return m_runtime.getTimer(); });
+    const soundEngine::SoundFactory::Random random = [this] { return m_runtime.random(); };
+    m_soundFactories["ALIEN"] = std::make_unique<soundEngine::SoundFactoryAlien>(random);
+    m_soundFactories["TECHNIC"] = std::make_unique<soundEngine::SoundFactoryTechnic>(random);
+    m_soundFactories["CLASSIC"] = std::make_unique<soundEngine::SoundFactoryClassic>(random);
+    m_soundFactories["POOP"] = std::make_unique<soundEngine::SoundFactoryPoop>(random);
+    m_soundFactories["CANDY"] = std::make_unique<soundEngine::SoundFactoryCandy>(random);
+    m_soundFactories["SHAPES"] = std::make_unique<soundEngine::SoundFactoryShape>(random);
     g_poolRandom = &m_runtime;
     // 2. The stage: no scaling, top-left, low quality, 40 frames per second.
     m_renderQuality = "low";
@@ -377,9 +390,12 @@ void MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
 
 void MainAbstract::o_changeSkin(const std::string& skinId) {
     if (m_loadingOnGPU) o_loading("#LOADING_TIP_6", 1);
-    // The skin manager switches to the skin here once the skins exist; its
-    // sound table then goes to the sound model and its factories to the game core.
+    // The skin manager switches to the skin here once the skins exist, and
+    // its factories go to the game core; the sound table already follows.
     m_currentSkin = skinId;
+    const auto table = m_soundFactories.find(skinId);
+    m_soundModel->_setFactory(table != m_soundFactories.end() ? table->second.get()
+                                                              : m_soundFactories.at("CLASSIC").get());
     if (m_gameCoreMediator) {
         m_gameCoreMediator->_setFactories(nullptr, *m_prototypesFactory);
         m_gameCoreMediator->_reset();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@
 #include "playerProfile/PlayerSession.h"
 #include "playerProfile/storage/LocalStorage.h"
 #include "soundEngine/SoundModel.h"
+#include "soundEngine/defs/SoundFactory.h"
 #include "soundEngine/core/SoundDatabase.h"
 #include "utils/connection/ConectionStatusRegister.h"
 
@@ -196,6 +198,9 @@ protected:
     std::string m_currentLngId;
     std::unique_ptr<playerProfile::PlayerSession> m_playerSession;
     std::unique_ptr<soundEngine::SoundModel> m_soundModel;
+    // The six skins' sound tables by skin id, built once; the skin manager
+    // takes them over when the skins exist.
+    std::map<std::string, std::unique_ptr<soundEngine::SoundFactory>> m_soundFactories;
     utils::ConectionStatusRegister m_conectionStatusRegister;
     // The skin the factories were last set to; until the skins' factories
     // exist, the game core plays on the rules' own kind table.

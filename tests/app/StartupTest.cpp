@@ -221,6 +221,18 @@ TEST_F(StartupTest, TheSoundDatabaseHoldsTheCompiledInEffectsAndTheSoundtracks) 
     }
 }
 
+// The skin step hands the stored skin's sound table to the sound model, so
+// plays by id find their names (a fresh profile plays the classic set).
+TEST_F(StartupTest, TheSkinStepGivesTheSoundModelTheSkinsSoundTable) {
+    AppRun run;
+    AppProbe& app = run.make(stores.path());
+    ASSERT_TRUE(run.startUp());
+    const soundEngine::SoundFactory* table = app.m_soundModel->_getFactory();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->_getSoundID(soundEngine::SoundFactory::FISH_EXPLOSION).rfind("fishExplosion", 0), 0u);
+    EXPECT_NE(table->_getSoundID(soundEngine::SoundFactory::FISH_EXPLOSION).find("_classic"), std::string::npos);
+}
+
 // A small screen loads the half-size atlases, drawn at scale factor 2.
 struct ScreenCase {
     std::int32_t width;
