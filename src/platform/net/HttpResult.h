@@ -9,7 +9,7 @@ enum class HttpError {
     None,
     Network,   // no address (network off), malformed address, DNS, refused, reset
     Timeout,   // the connect or the total time-out ran out
-    Status,    // a reply whose status is not 2xx
+    Status,    // a reply whose status is not 2xx; its body is kept
     TooLarge,  // the reply passed the size cap
     Security,  // certificate not trusted, or a scheme other than http(s)
 };

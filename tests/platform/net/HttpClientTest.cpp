@@ -77,12 +77,13 @@ TEST_F(HttpClientTest, FailuresCarryTheirKindAndAReason) {
         std::string url;
         HttpError error;
         int status;
+        std::string body;  // a reply that came whole keeps its body, error page or not
     };
     const Case cases[] = {
-        {server.url("/missing"), HttpError::Status, 404},
-        {server.url("/broken"), HttpError::Status, 500},
-        {server.url("/silent"), HttpError::Timeout, 0},
-        {refused, HttpError::Network, 0},
+        {server.url("/missing"), HttpError::Status, 404, "no such page"},
+        {server.url("/broken"), HttpError::Status, 500, "oops"},
+        {server.url("/silent"), HttpError::Timeout, 0, ""},
+        {refused, HttpError::Network, 0, ""},
     };
     for (const auto& c : cases) {
         HttpRequest r = request(c.url);
@@ -91,6 +92,7 @@ TEST_F(HttpClientTest, FailuresCarryTheirKindAndAReason) {
         ASSERT_TRUE(result) << c.url;
         EXPECT_EQ(result->error, c.error) << c.url << ": " << result->reason;
         EXPECT_EQ(result->status, c.status) << c.url;
+        EXPECT_EQ(result->body, c.body) << c.url;
         EXPECT_FALSE(result->reason.empty()) << c.url;
     }
 }
