@@ -37,11 +37,18 @@ BuyWorldButton::~BuyWorldButton() { m_group->removeChildren(); }
 void BuyWorldButton::_setValue(std::int32_t value) {
     if (value == 0) {
         localisation::Localization::_mapAndUpdateBasic(_text, "#BUTTON_UNLOCK");
+        m_unlockBound = true;
         m_coin->visible(false);
         m_group->x(static_cast<std::int32_t>((BACKGROUND_WIDTH - (_text->_width() + 84)) * 0.5));
     } else {
         m_coin->visible(true);
-        _text->_setText(std::to_string(value));
+        // Once bound to the unlock text, the label would take that text back
+        // at the next language change: the price replaces the binding
+        // instead, as a key no table holds, which shows as itself.
+        if (m_unlockBound)
+            localisation::Localization::_mapAndUpdateBasic(_text, std::to_string(value));
+        else
+            _text->_setText(std::to_string(value));
         m_group->x(static_cast<std::int32_t>((BACKGROUND_WIDTH - (_text->_width() + 45)) * 0.5));
     }
     m_group->y(6);

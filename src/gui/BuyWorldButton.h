@@ -24,6 +24,7 @@ public:
 private:
     std::unique_ptr<gstage::GSpriteElementary> m_coin;
     std::unique_ptr<platform::Node> m_group;
+    bool m_unlockBound = false;
 };
 
 }  // namespace morvi::gui

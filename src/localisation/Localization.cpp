@@ -75,12 +75,14 @@ std::string Localization::_getLocalization(const std::string& id) {
 void Localization::_mapAndUpdateBasic(ILocalizedField* text, const std::string& localisationStringID) {
     o_requireField(text);
     m_basicMaping._set(text, localisationStringID);
+    text->m_boundKinds |= BOUND_BASIC;
     text->_setText(_getLocalization(localisationStringID));
 }
 
 void Localization::_mapAndUpdateAdvanced(ILocalizedField* text, std::vector<std::string> parts) {
     o_requireField(text);
     m_advancedMaping._set(text, parts);
+    text->m_boundKinds |= BOUND_ADVANCED;
     text->_setText(o_getAdvancedLocalization(parts));
 }
 
@@ -89,6 +91,7 @@ void Localization::_mapAndUpdateAdvancedSubstitue(ILocalizedField* text, const s
     o_requireField(text);
     arguments.insert(arguments.begin(), localisationStringID);
     m_basicMapingSubstitute._set(text, arguments);
+    text->m_boundKinds |= BOUND_SUBSTITUTE;
     text->_setText(o_getAdvancedLocalizationSubstitute(arguments));
 }
 
@@ -98,18 +101,31 @@ std::string Localization::_getLocalizationSubstitue(const std::string& localisat
 }
 
 void Localization::o_refreshLanguages() {
-    // By index: a field's _setText may bind further fields, which then join the walk.
-    for (std::size_t i = 0; i < m_basicMaping._size(); ++i) {
-        const std::string shown = _getLocalization(m_basicMaping._entry(i));
-        m_basicMaping._field(i)->_setText(shown);
+    // By index: a field's _setText may bind further fields, which then join
+    // the walk, or destroy fields, whose slots the walk then skips.
+    {
+        const FieldBindings<std::string>::Walk walk(m_basicMaping);
+        for (std::size_t i = 0; i < m_basicMaping._size(); ++i) {
+            if (!m_basicMaping._field(i)) continue;
+            const std::string shown = _getLocalization(m_basicMaping._entry(i));
+            m_basicMaping._field(i)->_setText(shown);
+        }
     }
-    for (std::size_t i = 0; i < m_advancedMaping._size(); ++i) {
-        const std::string shown = o_getAdvancedLocalization(m_advancedMaping._entry(i));
-        m_advancedMaping._field(i)->_setText(shown);
+    {
+        const FieldBindings<std::vector<std::string>>::Walk walk(m_advancedMaping);
+        for (std::size_t i = 0; i < m_advancedMaping._size(); ++i) {
+            if (!m_advancedMaping._field(i)) continue;
+            const std::string shown = o_getAdvancedLocalization(m_advancedMaping._entry(i));
+            m_advancedMaping._field(i)->_setText(shown);
+        }
     }
-    for (std::size_t i = 0; i < m_basicMapingSubstitute._size(); ++i) {
-        const std::string shown = o_getAdvancedLocalizationSubstitute(m_basicMapingSubstitute._entry(i));
-        m_basicMapingSubstitute._field(i)->_setText(shown);
+    {
+        const FieldBindings<std::vector<std::string>>::Walk walk(m_basicMapingSubstitute);
+        for (std::size_t i = 0; i < m_basicMapingSubstitute._size(); ++i) {
+            if (!m_basicMapingSubstitute._field(i)) continue;
+            const std::string shown = o_getAdvancedLocalizationSubstitute(m_basicMapingSubstitute._entry(i));
+            m_basicMapingSubstitute._field(i)->_setText(shown);
+        }
     }
     SIGNAL_REFRESH_LOCALIZACTION.dispatch();
 }
@@ -117,8 +133,11 @@ void Localization::o_refreshLanguages() {
 void Localization::_disposeAllMapTextures() {
     std::unordered_set<ILocalizedField*> done;
     const auto dispose = [&done](ILocalizedField* field) {
-        if (done.insert(field).second) field->_disposeTexture();
+        if (field && done.insert(field).second) field->_disposeTexture();
     };
+    const FieldBindings<std::string>::Walk basic(m_basicMaping);
+    const FieldBindings<std::vector<std::string>>::Walk advanced(m_advancedMaping);
+    const FieldBindings<std::vector<std::string>>::Walk substitute(m_basicMapingSubstitute);
     for (std::size_t i = 0; i < m_basicMaping._size(); ++i) dispose(m_basicMaping._field(i));
     for (std::size_t i = 0; i < m_advancedMaping._size(); ++i) dispose(m_advancedMaping._field(i));
     for (std::size_t i = 0; i < m_basicMapingSubstitute._size(); ++i) dispose(m_basicMapingSubstitute._field(i));
@@ -185,6 +204,13 @@ void Localization::o_requireInicialized() {
 
 void Localization::o_requireField(const ILocalizedField* text) {
     if (!text) throw platform::IllegalOperationError(ERROR_NO_FIELD);
+}
+
+void Localization::o_forgetField(ILocalizedField* text) {
+    if (text->m_boundKinds & BOUND_BASIC) m_basicMaping._drop(text);
+    if (text->m_boundKinds & BOUND_ADVANCED) m_advancedMaping._drop(text);
+    if (text->m_boundKinds & BOUND_SUBSTITUTE) m_basicMapingSubstitute._drop(text);
+    text->m_boundKinds = 0;
 }
 
 void Localization::o_setFont(const std::string& font) {

@@ -282,7 +282,7 @@ public:
 
     // The bindings record the field first and then set its text; a field
     // bound again the same way has its entry replaced. The service holds
-    // every bound field for the whole run.
+    // every bound field until the field is destroyed.
     static void _mapAndUpdateBasic(ILocalizedField* text, const std::string& localisationStringID);
     // Parts that begin with "#" are looked up, the others shown as they are.
     static void _mapAndUpdateAdvanced(ILocalizedField* text, std::vector<std::string> parts);
@@ -317,6 +317,13 @@ public:
     static std::string _getCurrentLanguage();
 
 private:
+    friend class ILocalizedField;
+
+    // The kinds of binding, as bits of ILocalizedField::m_boundKinds.
+    static constexpr std::uint8_t BOUND_BASIC = 1;
+    static constexpr std::uint8_t BOUND_ADVANCED = 2;
+    static constexpr std::uint8_t BOUND_SUBSTITUTE = 4;
+
     // Parts and arguments are texts; whole numbers count in decimal and a
     // missing part as the empty text.
     static std::string o_partText(const std::string& part) { return part; }
@@ -337,13 +344,21 @@ private:
     static void o_requireInicialized();
     static void o_requireField(const ILocalizedField* text);
     static void o_setFont(const std::string& font);
+    // A field that is being destroyed leaves every binding it had; safe
+    // during a refresh, which then skips it.
+    static void o_forgetField(ILocalizedField* text);
 
     static inline std::unordered_map<std::string, std::string> m_localizationDatabase;
     static inline bool m_inicialized = false;
     static inline std::optional<std::string> m_currentLanguage;
-    static inline FieldBindings<std::string> m_basicMaping;
-    static inline FieldBindings<std::vector<std::string>> m_basicMapingSubstitute;  // the key, then its arguments
-    static inline FieldBindings<std::vector<std::string>> m_advancedMaping;
+    // Never destroyed: fields owned by other statics may still go at exit,
+    // after these would have been torn down.
+    static inline FieldBindings<std::string>& m_basicMaping = *new FieldBindings<std::string>();
+    // The key, then its arguments.
+    static inline FieldBindings<std::vector<std::string>>& m_basicMapingSubstitute =
+        *new FieldBindings<std::vector<std::string>>();
+    static inline FieldBindings<std::vector<std::string>>& m_advancedMaping =
+        *new FieldBindings<std::vector<std::string>>();
 };
 
 }  // namespace morvi::localisation

@@ -422,6 +422,21 @@ TEST(BuyWorldButton, PriceWithCoinOrUnlockTextCentredOnTheBackground) {
     EXPECT_DOUBLE_EQ(group->x(), static_cast<int>((260 - (button._text->_width() + 84)) * 0.5));
 }
 
+TEST(BuyWorldButton, APriceSetAfterTheUnlockTextStaysThroughALanguageChange) {
+    using morvi::localisation::Localization;
+    Widgets w;
+    Localization::_initLanguages(Localization::_LNG_ENGLISH);
+    BuyWorldButton button;
+    button._setValue(0);
+    button._setValue(500);
+    Localization::_initLanguages(Localization::_LNG_SLOVAK);
+    EXPECT_EQ(button._text->_getText().value_or(""), "500");
+    button._setValue(0);
+    EXPECT_EQ(button._text->_getText().value_or(""), Localization::_getLocalization("#BUTTON_UNLOCK"));
+    Localization::_initLanguages(Localization::_LNG_ENGLISH);
+    EXPECT_EQ(button._text->_getText().value_or(""), "UNLOCK");
+}
+
 TEST(Button, ClicksSilentlyAndTintsTheFrameOnRollOver) {
     Widgets w;
     w.addFrame();

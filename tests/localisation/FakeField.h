@@ -1,7 +1,7 @@
 #pragma once
-// A text field that records what the localisation service does to it. The
-// service holds bound fields for the whole run, so tests make them through
-// newField(), which keeps them alive until the program ends.
+// A text field that records what the localisation service does to it.
+// newField() keeps its fields alive until the program ends, for tests that
+// bind fields without caring when they go.
 
 #include <deque>
 #include <functional>

@@ -1,5 +1,5 @@
 // The localisation service: lookup, bindings, refresh, fonts, detection.
-// The service is static and holds every bound field for the run, so fields
+// The service is static and holds every bound field while it lives; fields
 // come from newField() and each test sets the language it needs first.
 
 #include <gtest/gtest.h>

@@ -1,7 +1,10 @@
 // Fields kept worded by the localisation service: a language change gives up
 // their textures, then draws the new texts in the new language's font.
+// Fields that are destroyed leave the service.
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "FieldTestEnv.h"
 #include "localisation/Localization.h"
@@ -12,8 +15,8 @@ using morvi::localisation::Localization;
 
 namespace {
 
-// The service holds bound fields for the whole run, so their manager, engine
-// and registry live as long as the program.
+// Fields stay bound while they live, and later tests change the language:
+// these live as long as the program, with their manager, engine and registry.
 struct Bound {
     platform::TtfTextEngine engine{test::deviceFontOnly()};
     platform::TextureRegistry textures;
@@ -87,4 +90,37 @@ TEST(LocalizedField, SystemFontFlagTakesEffectAtTheNextDrawing) {
     Localization::_initLanguages(Localization::_LNG_SLOVAK);
     EXPECT_FALSE(Localization::_SYSTEM_FONT_REQUIRED);
     EXPECT_EQ(f->textureName().find("_device_"), std::string::npos);
+}
+
+TEST(LocalizedField, FieldsThatGoWithTheirManagerAreNotWordedAgain) {
+    test::SettingsGuard settings;
+    foundation::Constants::_TEXT_SCALE = 1;
+    Localization::_initLanguages(Localization::_LNG_ENGLISH);
+    platform::TtfTextEngine engine{test::deviceFontOnly()};
+    platform::TextureRegistry textures;
+    MTextField* stays = bound().manager._createNewTextField(MTextFieldManager::CURRENT_FONT, 24);
+    Localization::_mapAndUpdateBasic(stays, "#BUTTON_OK");
+
+    // A manager of its own, and the presets started twice as a second
+    // start-up does: the first presets' fields go with their manager.
+    auto manager = std::make_unique<MTextFieldManager>(engine, textures, platform::test::shippedFonts());
+    MTextField* plain = manager->_createNewTextField(MTextFieldManager::CURRENT_FONT, 24);
+    Localization::_mapAndUpdateBasic(plain, "#BUTTON_BACK");
+    GFont::_init(true, engine, textures, platform::test::shippedFonts());
+    MTextField* composed = GFont::_getFontMorviSolid();
+    Localization::_mapAndUpdateAdvanced(composed, Localization::COMPLETED, " 50%");
+    Localization::_mapAndUpdateAdvancedSubstitue(composed, "#GLOBAL_ACHIEVEMENTS_LOCK", 30);
+    manager.reset();
+    GFont::_init(true, engine, textures, platform::test::shippedFonts());
+    MTextField* again = GFont::_getFontMorviSolid();
+    Localization::_mapAndUpdateAdvanced(again, Localization::COMPLETED, " 50%");
+
+    Localization::_disposeAllMapTextures();
+    Localization::_initLanguages(Localization::_LNG_SLOVAK);
+    EXPECT_EQ(*stays->_getText(), plainText("#BUTTON_OK"));
+    EXPECT_EQ(*again->_getText(), plainText(Localization::COMPLETED) + " 50%");
+    ASSERT_NE(again->texture(), nullptr);
+    GFont::m_managerText.reset();
+    GFont::m_managerNumber.reset();
+    Localization::_initLanguages(Localization::_LNG_ENGLISH);
 }
