@@ -200,3 +200,24 @@ TEST(MusicEngine, UnknownPlaylistMakesNoneCurrent) {
     rig.runUntil(500);
     EXPECT_TRUE(rig.audio.playing().empty());
 }
+
+TEST(MusicEngine, ReplacingTheCurrentPlaylistLeavesItCurrentUntilAnotherIsMadeCurrent) {
+    MusicRig rig;
+    rig.music._playlist(MENU);
+    rig.runUntil(1000);
+    ASSERT_TRUE(rig.isPlaying("soundtrack_mainMenu"));
+    auto* playing = rig.music._getCurrentPlaylist();
+
+    rig.music._addPlaylist({PlaylistItemDef("soundtrack_inGameMenu")}, MENU);
+    EXPECT_EQ(rig.music._getCurrentPlaylist(), playing);
+    EXPECT_NE(rig.music._getPlaylist(MENU), playing);
+    rig.runUntil(2000);
+    EXPECT_TRUE(rig.isPlaying("soundtrack_mainMenu")) << "the replaced playlist plays on";
+
+    rig.music._setPlaylist(MENU);
+    EXPECT_EQ(rig.music._getCurrentPlaylist(), rig.music._getPlaylist(MENU));
+    EXPECT_FALSE(rig.isPlaying("soundtrack_mainMenu")) << "its elements went back to the pool";
+    rig.music._continueOrPlay();
+    rig.runtime.step();
+    EXPECT_TRUE(rig.isPlaying("soundtrack_inGameMenu"));
+}

@@ -10,6 +10,7 @@ MusicEngine::MusicEngine(Timer timer) : m_timer(std::move(timer)), m_soundPool(5
 
 MusicEngine::~MusicEngine() {
     m_currentPlaylist = nullptr;
+    m_replacedCurrent.reset();
     m_playlist.clear();
 }
 
@@ -20,9 +21,14 @@ void MusicEngine::_setDatabase(std::shared_ptr<const SoundDatabase> soundDatabas
 void MusicEngine::_addPlaylist(std::vector<PlaylistItemDef> playItems, const std::string& playlistID) {
     auto playlist = std::make_unique<Playlist>(m_soundPool, std::move(playItems), m_soundDatabase, m_timer);
     std::unique_ptr<Playlist>& slot = m_playlist[playlistID];
-    // The id stays current through a replacement.
-    if (slot && m_currentPlaylist == slot.get()) m_currentPlaylist = playlist.get();
+    // Only _setPlaylist and _playlist change the current playlist.
+    if (slot && m_currentPlaylist == slot.get()) m_replacedCurrent = std::move(slot);
     slot = std::move(playlist);
+}
+
+void MusicEngine::o_makeCurrent(Playlist* playlist) {
+    m_currentPlaylist = playlist;
+    if (m_replacedCurrent.get() != playlist) m_replacedCurrent.reset();
 }
 
 Playlist* MusicEngine::_getPlaylist(const std::string& playlistID) const {
@@ -30,10 +36,10 @@ Playlist* MusicEngine::_getPlaylist(const std::string& playlistID) const {
     return it == m_playlist.end() ? nullptr : it->second.get();
 }
 
-void MusicEngine::_setPlaylist(const std::string& playlistID) { m_currentPlaylist = _getPlaylist(playlistID); }
+void MusicEngine::_setPlaylist(const std::string& playlistID) { o_makeCurrent(_getPlaylist(playlistID)); }
 
 void MusicEngine::_playlist(const std::string& playlistID) {
-    m_currentPlaylist = _getPlaylist(playlistID);
+    o_makeCurrent(_getPlaylist(playlistID));
     if (m_currentPlaylist) m_currentPlaylist->_playOnIndex(0);
 }
 

@@ -48,6 +48,11 @@ private:
     double m_ambientCoef = 1;
     PoolSound m_soundPool;
     std::unordered_map<std::string, std::unique_ptr<Playlist>> m_playlist;  // after the pool: they return into it
+    // A current playlist replaced under its id: it stays current, and alive,
+    // until another one is made current.
+    std::unique_ptr<Playlist> m_replacedCurrent;
+
+    void o_makeCurrent(Playlist* playlist);
 };
 
 }  // namespace morvi::soundEngine
