@@ -7,6 +7,7 @@
 #include "engine/EngineHarness.h"
 #include "engine/GameCoreHarness.h"
 #include "engine/IInGameBackground.h"
+#include "engine/core/managers/BasicManager.h"
 #include "engine/gameLogic/GameSuperWeaponLogic.h"
 
 namespace morvi::engine::test {
@@ -122,6 +123,30 @@ TEST(GameCoreMediatorUndo, BackThroughThreeMovesRestoresGridAndTaps) {
     EXPECT_EQ(livesOf(game), (Lives{-1, 1, 3, 2}));
     EXPECT_EQ(game.logic()._getLifesCurrent(), 9);
     EXPECT_EQ(game.mediator._getResaultSteps()._size(), 1u);
+}
+
+TEST(GameCoreMediatorUndo, MoveBegunByADroppedWeaponKeepsCellZero) {
+    const ShotSpeed speed(2);
+    Recorded recorded;
+    Game game(recorded.parts());
+    game.load(kUndoLevel);
+    ASSERT_TRUE(game.tap(5, 0));
+    game.settle();
+    // The implosion on an empty cell leaves a big fish there.
+    recorded.hud->SIGNAL_END_DRAG_SUPERWEAPON.dispatch();
+    recorded.hud->SIGNAL_SUPERWEAPON_ON_GRID.dispatch(4, 4, BasicManager::SUPERWEAPON_IMPLOSION);
+    game.settle();
+    ASSERT_FALSE(game.engine()._getEntitiesOnGridByType(4, 4, SettingsVO::FISH_BIG_IMPLOSION).empty());
+    ASSERT_EQ(game.mediator._getResaultSteps()._size(), 2u);
+
+    const std::vector<std::string> clicks = {"click:0,0", "click:5,0"};
+    for (const std::string& click : clicks) {
+        recorded.view->calls.clear();
+        game.mediator._backStep();
+        EXPECT_EQ(recorded.view->calls.back(), click);
+        EXPECT_TRUE(game.engine()._getEntitiesOnGridByType(4, 4, SettingsVO::FISH_BIG_IMPLOSION).empty()) << click;
+    }
+    EXPECT_EQ(livesOf(game), (Lives{1, 2, 3, 2}));
 }
 
 TEST(GameCoreMediatorLevel, TapsAndScoresOfTheLevelFile) {

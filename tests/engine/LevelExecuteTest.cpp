@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameCoreHarness.h"
 #include "engine/GameCoreMediator.h"
 #include "engine/LevelExecuteMobileMediator.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
@@ -98,6 +99,30 @@ TEST_F(LevelExecute, FirstVictoryCompletesTheLevelAndOpensTheNext) {
     EXPECT_FALSE(c.worldCompleted);
     EXPECT_FALSE(c.worldCompletedFirstTime);
     EXPECT_EQ(executor._getGoldAllocation(), 3);
+}
+
+TEST_F(LevelExecute, BossLevelStartsWhenTheEntranceEnds) {
+    ScriptedBoss* boss = nullptr;
+    GameCoreParts parts;
+    parts.boss = [&](GameCoreMediator&, const std::string& id) -> std::unique_ptr<IBossAbstract> {
+        if (id != kLevel1) return nullptr;
+        auto made = std::make_unique<ScriptedBoss>();
+        boss = made.get();
+        return made;
+    };
+    GameCoreMediator bossCore{[] { return 0.5; }, kinds, nullptr, std::move(parts)};
+    LevelExecuteMobileMediator bossExecutor{bossCore};
+    bossExecutor._initMainMenu(tree.database, *profile, nullptr);
+    std::vector<std::string> order;
+    bossExecutor.SIGNAL_LEVEL_PREPARING.add([&](const std::string& id) { order.push_back("preparing:" + id); });
+    bossExecutor.SIGNAL_LEVEL_START.add([&](const std::string& id) { order.push_back("start:" + id); });
+    bossExecutor.SIGNAL_PLAY_GAME.add([&] { order.push_back("play"); });
+
+    bossExecutor._selectedLevelIdFromMainMenu(kLevel1);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(order, (std::vector<std::string>{"preparing:" + kLevel1, "play"}));
+    boss->SIGNAL_START_GAME.dispatch();
+    EXPECT_EQ(order, (std::vector<std::string>{"preparing:" + kLevel1, "play", "start:" + kLevel1}));
 }
 
 TEST_F(LevelExecute, BetterVictoryAddsTheGoldFishAndTheMissingStar) {
