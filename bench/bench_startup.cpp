@@ -7,6 +7,9 @@
 //
 // One start-up per process: the localisation service keeps every field it
 // bound for the run, so a second start-up in one process is not the first.
+// Run each case alone (--benchmark_filter). The sound case loads every
+// sound through SDL_mixer, on the silent driver unless SDL_AUDIODRIVER
+// names another.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -18,6 +21,7 @@
 
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlPictureDecoder.h"
 #include "platform/runtime/HeadlessRuntime.h"
@@ -39,7 +43,7 @@ double peakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void BM_StartupToMainMenu(benchmark::State& state) {
+void startUp(benchmark::State& state, bool withSound) {
     setenv("MORVI_ASSET_ROOT", MORVI_BUILD_ROOT, 1);
     const std::filesystem::path stores = std::filesystem::temp_directory_path() / "morvi-bench-startup";
     std::filesystem::remove_all(stores);
@@ -47,11 +51,16 @@ void BM_StartupToMainMenu(benchmark::State& state) {
     platform::NullRenderer renderer(runtime.stage());
     platform::TtfTextEngine textEngine;
     platform::SdlPictureDecoder decoder;
+    std::unique_ptr<platform::SdlAudio> audio;
+    if (withSound) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        audio = std::make_unique<platform::SdlAudio>(runtime);
+    }
     std::unique_ptr<TimedRelease> game;
     std::int64_t frames = 0;
     for (auto _ : state) {
         game = std::make_unique<TimedRelease>(
-            app::MainAbstract::Host{runtime, renderer, textEngine, decoder, stores});
+            app::MainAbstract::Host{runtime, renderer, textEngine, decoder, stores, audio.get()});
         while (!game->started() && !game->_getStartupError() && frames < 100000) {
             runtime.step();
             ++frames;
@@ -66,6 +75,10 @@ void BM_StartupToMainMenu(benchmark::State& state) {
     fonts::GFont::m_managerNumber.reset();
     std::filesystem::remove_all(stores);
 }
+
+void BM_StartupToMainMenu(benchmark::State& state) { startUp(state, false); }
+void BM_StartupToMainMenuWithSound(benchmark::State& state) { startUp(state, true); }
 BENCHMARK(BM_StartupToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupToMainMenuWithSound)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A decoded sound, ready to play without further decoding.
+// A loaded sound with its length, ready to play.
 
 #include <memory>
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -64,23 +65,95 @@ int mixVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+// Longer than this, a sound keeps its file bytes until it first plays: a
+// soundtrack decoded takes some 20 MB and a tenth of a second.
+constexpr double LONG_SOUND_MS = 10000;
+
+std::uint32_t bigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+}
+
+// Whether the MP3 opens with a Xing/Info frame that counts its frames and
+// bytes and is not cut short: only then is the length the decoder reports
+// without decoding that of the decoded sound, else it guesses from the size.
+bool mp3LengthIsExact(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 0;
+    if (bytes.size() >= 10 && bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3') {
+        at = 10 + (static_cast<std::size_t>(bytes[6] & 0x7f) << 21 | static_cast<std::size_t>(bytes[7] & 0x7f) << 14 |
+                   static_cast<std::size_t>(bytes[8] & 0x7f) << 7 | static_cast<std::size_t>(bytes[9] & 0x7f));
+        if (bytes[5] & 0x10) at += 10;
+    }
+    if (at + 4 > bytes.size() || bytes[at] != 0xff || (bytes[at + 1] & 0xe0) != 0xe0) return false;
+    const int version = (bytes[at + 1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int layer = (bytes[at + 1] >> 1) & 3;    // 1: layer III
+    if (version == 1 || layer != 1) return false;
+    const bool mono = (bytes[at + 3] >> 6) == 3;
+    const std::size_t sideInfo = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    const bool crc = (bytes[at + 1] & 1) == 0;
+    const std::size_t tag = at + 4 + sideInfo + (crc ? 2 : 0);
+    if (tag + 16 > bytes.size()) return false;
+    const bool xing = std::memcmp(&bytes[tag], "Xing", 4) == 0 || std::memcmp(&bytes[tag], "Info", 4) == 0;
+    if (!xing || (bigEndian32(bytes, tag + 4) & 3) != 3) return false;
+    std::size_t available = bytes.size() - at;
+    if (bytes.size() - at >= 128 && std::memcmp(&bytes[bytes.size() - 128], "TAG", 3) == 0) available -= 128;
+    return bigEndian32(bytes, tag + 12) <= available;
+}
+
+// The length of a long sound that the mixer can give without decoding it;
+// 0 when the sound is short, undecodable, or its length not exact that way.
+double longSoundLength(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return 0;
+    double length = 0;
+    if (Mix_Music* music = Mix_LoadMUS_RW(source, 0)) {
+        if (Mix_GetMusicType(music) == MUS_MP3 && mp3LengthIsExact(bytes)) length = Mix_MusicDuration(music) * 1000.0;
+        Mix_FreeMusic(music);
+    }
+    SDL_RWclose(source);
+    return std::isfinite(length) && length > LONG_SOUND_MS ? length : 0;
+}
+
+Mix_Chunk* decodeChunk(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    // Closed here: the mixer leaves the source open when it knows no decoder for it.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    return chunk;
+}
+
 class SdlSound : public AudioSound, public std::enable_shared_from_this<SdlSound> {
 public:
     SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, Mix_Chunk* chunk) : m_mixer(std::move(mixer)), m_chunk(chunk) {
         const double frames = static_cast<double>(chunk->alen) / m_mixer->bytesPerFrame;
         m_length = frames * 1000.0 / m_mixer->frequency;
     }
-    ~SdlSound() override { Mix_FreeChunk(m_chunk); }
+    // Decoded on the first play.
+    SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, std::span<const std::uint8_t> bytes, double length)
+        : m_mixer(std::move(mixer)), m_chunk(nullptr), m_bytes(bytes.begin(), bytes.end()), m_length(length) {}
+    ~SdlSound() override {
+        if (m_chunk) Mix_FreeChunk(m_chunk);
+    }
 
     double length() const override { return m_length; }
     std::shared_ptr<AudioChannel> play(double startMs, double volume) override;
 
-    Mix_Chunk* chunk() const { return m_chunk; }
     const std::shared_ptr<SdlAudio::Mixer>& mixer() const { return m_mixer; }
 
 private:
+    bool o_decoded() {
+        if (!m_chunk && !m_bytes.empty()) {
+            m_chunk = decodeChunk(m_bytes);
+            // Once only, whether it decoded or not.
+            std::vector<std::uint8_t>().swap(m_bytes);
+        }
+        return m_chunk != nullptr;
+    }
+
     std::shared_ptr<SdlAudio::Mixer> m_mixer;
     Mix_Chunk* m_chunk;
+    std::vector<std::uint8_t> m_bytes;
     double m_length = 0;
 };
 
@@ -136,7 +209,7 @@ private:
 };
 
 std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
-    if (!m_mixer->open) return nullptr;
+    if (!m_mixer->open || !o_decoded()) return nullptr;
     const double start = std::isfinite(startMs) ? std::clamp(startMs, 0.0, m_length) : 0.0;
     const double frames = std::floor(start * m_mixer->frequency / 1000.0);
     const Uint32 offset =
@@ -233,11 +306,10 @@ SdlAudio::~SdlAudio() {
 
 std::shared_ptr<AudioSound> SdlAudio::decode(std::span<const std::uint8_t> bytes) {
     if (!m_mixer->open || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source) return nullptr;
-    // Closed here: the mixer leaves the source open when it knows no decoder for it.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
-    SDL_RWclose(source);
+    // Opening it checks the bytes as far as the decoder's first frame.
+    if (const double length = longSoundLength(bytes); length > 0)
+        return std::make_shared<SdlSound>(m_mixer, bytes, length);
+    Mix_Chunk* chunk = decodeChunk(bytes);
     if (!chunk) return nullptr;
     return std::make_shared<SdlSound>(m_mixer, chunk);
 }

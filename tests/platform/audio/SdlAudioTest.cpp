@@ -2,10 +2,16 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -50,6 +56,33 @@ std::vector<std::uint8_t> toneWav(int rate, int milliseconds) {
     for (std::uint32_t i = 0; i < samples; ++i)
         put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate))));
     return out;
+}
+
+// 12.3 s of a mono tone at 32 kbit/s with a LAME Info frame: 542430 frames
+// at 44.1 kHz once the encoder's delay and padding are cut.
+constexpr double LONG_TONE_MS = 12300;
+
+std::vector<std::uint8_t> longToneMp3() {
+    const char* fixtures = std::getenv("MORVI_TEST_FIXTURES");
+    const std::filesystem::path path = std::filesystem::path(fixtures ? fixtures : "tests") / "platform" / "audio" /
+                                       "fixtures" / "tone12s.mp3";
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t infoTag(const std::vector<std::uint8_t>& mp3) {
+    static const char tag[] = "Info";
+    const auto at = std::search(mp3.begin(), mp3.end(), tag, tag + 4);
+    return static_cast<std::size_t>(at - mp3.begin());
+}
+
+// Steps the runtime until the count moves or five seconds pass.
+void stepUntil(HeadlessRuntime& runtime, const int& count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (count == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        runtime.step();
+    }
 }
 
 }  // namespace
@@ -114,4 +147,121 @@ TEST(SdlAudio, WithoutAnAudioDeviceTheGameRunsSilentWithItsSounds) {
     ASSERT_TRUE(sound);
     EXPECT_NEAR(sound->length(), 40, 2);
     EXPECT_TRUE(sound->play(0, 1));
+}
+
+TEST(SdlAudioLongSound, LengthBeforeAndAfterTheFirstPlayIsTheFullDecodesLength) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRuntime runtime;
+    SdlAudio audio(runtime);
+    const std::vector<std::uint8_t> mp3 = longToneMp3();
+    ASSERT_GT(mp3.size(), 10000u);
+    ASSERT_LT(infoTag(mp3) + 16, mp3.size());
+
+    // An Info frame that claims more bytes than there are is not trusted for
+    // the length, so this one is decoded in full at load.
+    std::vector<std::uint8_t> overclaimed = mp3;
+    for (std::size_t i = 12; i < 16; ++i) overclaimed[infoTag(mp3) + i] = 0x7f;
+    const auto full = audio.decode(overclaimed);
+    ASSERT_TRUE(full);
+    EXPECT_NEAR(full->length(), LONG_TONE_MS, 1);
+
+    const auto sound = audio.decode(mp3);
+    ASSERT_TRUE(sound);
+    EXPECT_NEAR(sound->length(), full->length(), 3);
+    ASSERT_TRUE(sound->play(0, 0)) << "the first play decodes";
+    EXPECT_NEAR(sound->length(), full->length(), 3);
+
+    // Without its Info frame the decoder would only guess the length from the
+    // size: some seconds off for this file.
+    std::vector<std::uint8_t> untagged = mp3;
+    std::memcpy(&untagged[infoTag(mp3)], "Junk", 4);
+    const auto guessed = audio.decode(untagged);
+    ASSERT_TRUE(guessed);
+    EXPECT_NEAR(guessed->length(), LONG_TONE_MS, 100);
+
+    // Cut short, the file says 12.3 s in its Info frame but decodes to less.
+    const std::vector<std::uint8_t> cut(mp3.begin(), mp3.begin() + static_cast<std::ptrdiff_t>(mp3.size() * 9 / 10));
+    const auto shorter = audio.decode(cut);
+    ASSERT_TRUE(shorter);
+    EXPECT_GT(shorter->length(), 10000);
+    EXPECT_LT(shorter->length(), LONG_TONE_MS - 800);
+}
+
+TEST(SdlAudioLongSound, UndecodableBytesFailAtLoad) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRuntime runtime;
+    SdlAudio audio(runtime);
+    const std::vector<std::uint8_t> mp3 = longToneMp3();
+    ASSERT_LT(infoTag(mp3) + 16, mp3.size());
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> noise(200000);
+    for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
+    const std::size_t id3 = 20;  // the fixture's ID3 tag
+    const std::size_t firstAudioFrame = infoTag(mp3) + 16;
+
+    const auto withTail = [&](std::size_t keep, const std::vector<std::uint8_t>& tail) {
+        std::vector<std::uint8_t> out(mp3.begin(), mp3.begin() + static_cast<std::ptrdiff_t>(keep));
+        out.insert(out.end(), tail.begin(), tail.end());
+        return out;
+    };
+    std::vector<std::uint8_t> garbledFrames = mp3;
+    const auto nextFrame = std::find(garbledFrames.begin() + static_cast<std::ptrdiff_t>(firstAudioFrame),
+                                     garbledFrames.end(), 0xff);
+    std::copy_n(noise.begin(), garbledFrames.end() - nextFrame, nextFrame);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"noise", noise},
+        {"an ID3 tag and noise", withTail(id3, noise)},
+        {"an ID3 tag and zeros", withTail(id3, std::vector<std::uint8_t>(200000, 0))},
+        {"the Info frame and noise", garbledFrames},
+        {"the first 300 bytes", withTail(300, {})},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        EXPECT_FALSE(audio.decode(broken.bytes));
+    }
+}
+
+TEST(SdlAudioLongSound, PlaysStopsAndEndsAsADecodedSoundDoes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRuntime runtime;
+    SdlAudio audio(runtime);
+    std::shared_ptr<morvi::platform::AudioSound> sound;
+    {
+        // The sound keeps what it needs of the bytes it was loaded from.
+        std::vector<std::uint8_t> mp3 = longToneMp3();
+        sound = audio.decode(mp3);
+        std::fill(mp3.begin(), mp3.end(), 0);
+    }
+    ASSERT_TRUE(sound);
+    const double length = sound->length();
+
+    const auto stopped = sound->play(0, 1);
+    ASSERT_TRUE(stopped);
+    int stoppedEnds = 0;
+    stopped->soundComplete().add([&] { ++stoppedEnds; });
+    EXPECT_LT(stopped->position(), 1000);
+    stopped->setVolume(0.25);
+    stopped->stop();
+    const double stoppedAt = stopped->position();
+    EXPECT_LT(stoppedAt, length);
+
+    // The second play starts near the end, from the chunk the first decoded.
+    const auto tail = sound->play(length - 300, 0.5);
+    ASSERT_TRUE(tail);
+    EXPECT_GE(tail->position(), length - 300);
+    int ends = 0;
+    tail->soundComplete().add([&] { ++ends; });
+    stepUntil(runtime, ends);
+    EXPECT_EQ(ends, 1);
+    EXPECT_DOUBLE_EQ(tail->position(), length);
+    runtime.step(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(stoppedEnds, 0);
+    EXPECT_DOUBLE_EQ(stopped->position(), stoppedAt);
+
+    // A start past the end plays nothing, as for any sound.
+    EXPECT_FALSE(sound->play(length + 1000, 1));
 }
