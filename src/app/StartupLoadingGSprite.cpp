@@ -104,7 +104,8 @@ StartupLoadingGSprite::StartupLoadingGSprite(platform::Runtime& runtime, platfor
 StartupLoadingGSprite::~StartupLoadingGSprite() { _dispose(); }
 
 void StartupLoadingGSprite::_setLoadingText(const std::string& text) {
-    if (!m_tipField) return;
+    // A field of presets since replaced is gone with them.
+    if (!m_tipField || m_fieldsOwner != fonts::GFont::m_managerText.get()) return;
     m_tipField->_disposeTexture();
     m_tipField->_setText(text);
 }

@@ -125,6 +125,23 @@ TEST(StartupLoadingGSpriteTest, ReleaseTakesEverythingOffAndStopsItsFrames) {
     EXPECT_DOUBLE_EQ(screen._getCurrent(), current);
 }
 
+TEST(StartupLoadingGSpriteTest, ATipAfterTheTextPresetsWereReplacedTouchesNoOldField) {
+    LoadingWorld world;
+    {
+        StartupLoadingGSprite screen(world.runtime, world.renderer);
+        screen._dispose();
+    }
+    // Fresh presets: the old tip field went with the old ones.
+    fonts::GFont::_init(false, world.textEngine, world.renderer.textures());
+    StartupLoadingGSprite::_setLoadingText("stale");
+    StartupLoadingGSprite screen(world.runtime, world.renderer);
+    ASSERT_TRUE(StartupLoadingGSprite::_getTipField());
+    EXPECT_EQ(*StartupLoadingGSprite::_getTipField()->_getText(),
+              localisation::Localization::_getLocalization("#LOADING_TIP_0"));
+    StartupLoadingGSprite::_setLoadingText("fresh");
+    EXPECT_EQ(*StartupLoadingGSprite::_getTipField()->_getText(), "fresh");
+}
+
 TEST(EmbeddedVersionTest, ReadsTheVersionNumberOfTheDescriptor) {
     EXPECT_EQ(EmbeddedVersion::getCurrentVersion(), "1.0");
     EXPECT_EQ(EmbeddedVersion::getCurrentVersion(), "1.0");  // cached

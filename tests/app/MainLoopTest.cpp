@@ -9,6 +9,7 @@
 #include "foundation/Constants.h"
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
+#include "soundEngine/playlist/Playlist.h"
 #include "support/ToolRun.h"
 
 namespace morvi::app::test {
@@ -107,6 +108,27 @@ TEST_F(MainLoopTest, PauseAndResumeAct) {
     ASSERT_TRUE(run.stepUntil([&] { return mainUpdateRuns(); }, 100));
     EXPECT_GE(run.runtime.getTimer() - resumedAt, 500);
     EXPECT_LE(run.runtime.getTimer() - resumedAt, 550);
+}
+
+TEST_F(MainLoopTest, APauseStopsTheMusicAndTheResumeRestartsItHalfASecondLater) {
+    const soundEngine::Playlist* music = app->m_soundModel->_getMusicEngine()._getCurrentPlaylist();
+    ASSERT_TRUE(music);
+    ASSERT_FALSE(music->_isPaused);
+    run.runtime.simulateDeactivate();
+    run.runtime.step();
+    EXPECT_TRUE(music->_isPaused);
+    run.runtime.simulateActivate();
+    const std::int64_t resumedAt = run.runtime.getTimer();
+    ASSERT_TRUE(run.stepUntil([&] { return !music->_isPaused; }, 100));
+    EXPECT_GE(run.runtime.getTimer() - resumedAt, 500);
+    // A second pause inside the next resume's wait keeps it stopped.
+    run.runtime.simulateDeactivate();
+    run.runtime.step();
+    run.runtime.simulateActivate();
+    run.runtime.step(10);
+    run.runtime.simulateDeactivate();
+    run.runtime.step(40);
+    EXPECT_TRUE(music->_isPaused);
 }
 
 TEST_F(MainLoopTest, NestedPausesNeedAsManyResumesInEitherOrder) {
