@@ -71,6 +71,8 @@ struct Log {
     std::vector<std::int64_t> listsReadAt;
     int soundFilesInFlight = 0;
     int maxSoundFilesInFlight = 0;
+    int listsInFlight = 0;
+    int maxListsInFlight = 0;
 };
 
 // The game's files, with a record of what was opened and how many sound files at once.
@@ -81,12 +83,17 @@ public:
     LoadId load(const std::string& path, Loaded onLoaded, Failed onFailed) override {
         m_log.opened.push_back(path);
         const bool list = path.ends_with(".xml");
-        if (!list) m_log.maxSoundFilesInFlight = std::max(m_log.maxSoundFilesInFlight, ++m_log.soundFilesInFlight);
+        if (list) m_log.maxListsInFlight = std::max(m_log.maxListsInFlight, ++m_log.listsInFlight);
+        else m_log.maxSoundFilesInFlight = std::max(m_log.maxSoundFilesInFlight, ++m_log.soundFilesInFlight);
         Log* log = &m_log;
         Runtime* runtime = &m_runtime;
         const auto ended = [log, runtime, list] {
-            if (list) log->listsReadAt.push_back(runtime->getTimer());
-            else --log->soundFilesInFlight;
+            if (list) {
+                log->listsReadAt.push_back(runtime->getTimer());
+                --log->listsInFlight;
+            } else {
+                --log->soundFilesInFlight;
+            }
         };
         return AssetLoader::load(
             path, [ended, onLoaded](std::vector<std::uint8_t> bytes) { ended(); onLoaded(std::move(bytes)); },
@@ -251,6 +258,8 @@ TEST_F(Loading, PlainLoaderReadsEveryListedFileAndSkipsWhatFails) {
     start(loader, 100);
     EXPECT_EQ(names(), (std::set<std::string>{"one", "two"}));
     EXPECT_EQ(openedSoundFiles(), 4u);
+    EXPECT_EQ(log.maxListsInFlight, 2) << "lists go two at a time, whatever the file count";
+    EXPECT_EQ(log.maxSoundFilesInFlight, 4);
 }
 
 TEST_F(Loading, NoListAtAllStillReports) {
