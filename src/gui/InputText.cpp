@@ -21,8 +21,9 @@ InputText::InputText(const platform::NativeTextInput::Services& services, const 
 InputText::~InputText() = default;
 
 void InputText::_setDefaultValue(const std::string& defaultName) {
-    m_defaultText = defaultName;
     m_input->setDefaultValue(defaultName);
+    // As the field holds it, so that the dialogs' comparison with the field's text holds.
+    m_defaultText = m_input->defaultValue();
 }
 
 void InputText::_setTextWidthSize(std::int32_t size) { m_input->setBoxWidth(size); }

@@ -106,6 +106,16 @@ TEST(InputText, TypedTextSurvivesFocusChangesAndTheDefaultTextTypedIsClearedAgai
     EXPECT_EQ(f.input->_getValue(), "");
 }
 
+TEST(InputText, AMalformedDefaultTextStillReadsAsUntouched) {
+    Field f;
+    f.input->_setDefaultValue("Nick\xC3 name\xFF");  // cut and stray bytes
+    EXPECT_EQ(f.input->_getValue(), f.input->_getDefaultValue()) << "the dialogs' test for nothing typed";
+    f.tapField();
+    EXPECT_EQ(f.input->_getValue(), "");
+    f.tap(600, 300);
+    EXPECT_EQ(f.input->_getValue(), f.input->_getDefaultValue());
+}
+
 TEST(InputText, TypingAndEditingKeys) {
     Field f;
     f.tapField();
@@ -224,6 +234,27 @@ TEST(InputText, TappingAnotherFieldMovesTheFocusAndKeepsTextInputOn) {
     f.type("B");
     EXPECT_EQ(other._getValue(), "A");
     EXPECT_FALSE(other._getGraphics()->focused());
+}
+
+TEST(InputText, ATapTakesTheFocusBackThatTheStageGaveAwayBeforeTheFieldNoticed) {
+    Field f;
+    f.tapField();
+    f.type("Mo");
+    // The stage's focus moves between frames; the next input is a tap on the field itself.
+    f.rt.stage().focus(nullptr);
+    f.tapField();
+    EXPECT_TRUE(f.native().focused());
+    EXPECT_EQ(f.rt.stage().focus(), &f.native());
+    EXPECT_TRUE(f.rt.textInputActive());
+    f.type("rvi");
+    EXPECT_EQ(f.input->_getValue(), "Morvi");
+
+    // Left empty, the field went through its focus-out: the default text is cleared again.
+    f.input->_setValue("");
+    f.rt.stage().focus(nullptr);
+    f.tapField();
+    EXPECT_TRUE(f.native().focused());
+    EXPECT_EQ(f.input->_getValue(), "");
 }
 
 TEST(InputText, KeepsOnePictureOfItsTextAtATime) {

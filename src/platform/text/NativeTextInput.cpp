@@ -80,8 +80,10 @@ NativeTextInput::~NativeTextInput() {
 }
 
 void NativeTextInput::setFocus(bool focused) {
-    if (focused == this->focused()) return;
     Stage& stage = m_runtime.stage();
+    // The stage gave the focus away since the last look: let go first, so that a tap in takes it back.
+    if (focused && this->focused() && stage.focus() != this) o_lostFocus();
+    if (focused == this->focused()) return;
     if (focused) {
         m_model.focusIn();
         stage.focus(this);

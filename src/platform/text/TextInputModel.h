@@ -22,7 +22,8 @@ public:
 
     explicit TextInputModel(const std::string& defaultText = {}, std::int32_t maxChars = NO_LIMIT);
 
-    // Both the text and the default text; the caret goes to the end.
+    // Both the text and the default text (malformed UTF-8 read as U+FFFD);
+    // the caret goes to the end.
     void setDefaultValue(const std::string& text);
     const std::string& defaultValue() const { return m_default; }
     std::string text() const;
@@ -95,8 +96,9 @@ inline TextInputModel::TextInputModel(const std::string& defaultText, std::int32
 }
 
 inline void TextInputModel::setDefaultValue(const std::string& text) {
-    m_default = text;
     m_text = Utf8::toCodePoints(text);
+    // Kept as shown, so that a malformed default still compares equal to the text it puts in the field.
+    m_default = detail::toUtf8(m_text);
     m_caret = m_text.size();
 }
 
