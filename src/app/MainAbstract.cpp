@@ -37,6 +37,7 @@ using localisation::Localization;
 constexpr const char* kMinuteCounter = "globalApplicationTimeCounter";
 constexpr double kStartLoadingsDelayMs = 20;
 constexpr double kDailyRewardDelayMs = 10000;
+constexpr double kRegisterOnIOSDelayMs = 3000;
 constexpr std::int32_t kFirstWorlds = 6;
 
 // The pools live for the process; their phases come from whichever
@@ -420,8 +421,10 @@ void MainAbstract::o_aplicationInicialized() {
     m_loadingOnGPU.reset();
     // The start logo runs its one frame here once it exists.
     QueueCallFunction::_deactivate();
-    // Notification registration on iOS is asked for here once the
-    // notification service exists.
+    // Asked again every fifth start until the player allows it.
+    if (utils::Platform::_isIOS() && !o_isRegistredOnIOS() && m_playerProfile &&
+        m_playerProfile->_getGlobalAplicationStarts() % 5 == 1)
+        m_timers.push_back(m_runtime.setTimeout(kRegisterOnIOSDelayMs, [this] { o_registerOnIOS(); }));
     utils::AnalyticsHelper::_StartApp();
     m_initialized = true;
 }

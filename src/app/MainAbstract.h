@@ -121,6 +121,10 @@ protected:
     // The local-notification service's _createNotification, one-shot.
     virtual void o_createNotification(std::int32_t /*id*/, const std::string& /*title*/,
                                       const std::string& /*message*/, double /*seconds*/, std::int32_t /*type*/) {}
+    // The local-notification service's _isRegistredOnIOS and _registerOnIOS;
+    // without the service the device counts as not registered.
+    virtual bool o_isRegistredOnIOS() const { return false; }
+    virtual void o_registerOnIOS() {}
 
     // --- Services the subclasses call ---
     void o_saveProfile();

@@ -121,6 +121,10 @@ public:
     std::function<void(AppProbe&)> atStep6;
     std::function<void(AppProbe&)> atStep8;
     std::function<void(AppProbe&)> atStartLoadings;
+    // The device's notification registration on iOS, and the clock readings
+    // at which registration was asked for.
+    bool registeredOnIOS = false;
+    std::vector<std::int64_t> iosRegistrations;
 
 protected:
     void o_startLoadings() override {
@@ -164,6 +168,8 @@ protected:
         MainMobileRelease::o_update();
     }
     void o_showBanner() override { ++bannerRequests; }
+    bool o_isRegistredOnIOS() const override { return registeredOnIOS; }
+    void o_registerOnIOS() override { iosRegistrations.push_back(m_host.runtime.getTimer()); }
     void o_createNotification(std::int32_t id, const std::string& title, const std::string& message,
                               double seconds, std::int32_t type) override {
         notifications.push_back({id, title, message, seconds, type, m_host.runtime.getTimer()});

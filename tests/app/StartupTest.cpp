@@ -286,6 +286,61 @@ TEST_F(StartupTest, DailyRewardNotificationsAreScheduledTenSecondsAfterTheAtlase
     for (const char* id : {"6001", "6002", "6003"}) EXPECT_NE(kept.find(id), std::string::npos) << kept;
 }
 
+// On iOS an unregistered device is asked for notification permission 3 s
+// after start-up on starts 1, 6, 11, ...; starts before this run: -1 is a
+// first run, else the count the stores hold from a run of the game binary.
+struct IosCase {
+    const char* name;
+    const char* os;
+    bool registered;
+    int storedStarts;
+    bool asked;
+};
+
+void PrintTo(const IosCase& c, std::ostream* os) { *os << c.name; }
+
+class IosRegistrationTest : public StartupTest, public ::testing::WithParamInterface<IosCase> {};
+
+TEST_P(IosRegistrationTest, RegistrationIsAskedForOnEveryFifthStart) {
+    const IosCase& c = GetParam();
+    if (c.storedStarts >= 0) {
+        const auto first = testsupport::runTool(MORVI_BINARY, {"--headless", "--frames", "200", "--data-dir",
+                                                               stores.path().string()}, stores.path());
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        platform::LocalStore global("global_v1.0", stores.path());
+        playerProfile::DictonaryDatabase section(global.field("storage"));
+        section._addAttribute("globalApplicationStarts", "globalApplicationStarts", std::to_string(c.storedStarts));
+        ASSERT_TRUE(global.flush());
+    }
+    platform::HeadlessRuntime::Options options;
+    options.device.os = c.os;
+    AppRun run(options);
+    AppProbe& app = run.make(stores.path());
+    app.registeredOnIOS = c.registered;
+    ASSERT_TRUE(run.startUp());
+    const auto step10 =
+        std::find_if(app.log.begin(), app.log.end(), [](auto& e) { return e.what == "aplicationInicialized"; });
+    ASSERT_NE(step10, app.log.end());
+    run.runtime.step(110);
+    EXPECT_TRUE(app.iosRegistrations.empty());
+    run.runtime.step(200);
+    if (!c.asked) {
+        EXPECT_TRUE(app.iosRegistrations.empty());
+        return;
+    }
+    ASSERT_EQ(app.iosRegistrations.size(), 1u);
+    EXPECT_GE(app.iosRegistrations[0] - step10->ms, 3000);
+    EXPECT_LT(app.iosRegistrations[0] - step10->ms, 3025);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, IosRegistrationTest,
+                         ::testing::Values(IosCase{"FirstRunIos", "iOS 17.2", false, -1, true},
+                                           IosCase{"FirstRunAndroid", "Android 14", false, -1, false},
+                                           IosCase{"FirstRunRegistered", "iOS 17.2", true, -1, false},
+                                           IosCase{"SixthStart", "iOS 17.2", false, 5, true},
+                                           IosCase{"SecondStart", "iOS 17.2", false, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A broken install ends start-up with a text on the stage and a line in the
 // debug output, and the queue never runs.
 class StartupFailureTest : public StartupTest {
