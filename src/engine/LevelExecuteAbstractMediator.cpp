@@ -198,8 +198,11 @@ void LevelExecuteAbstractMediator::o_levelCompleted(bool victoryCurrent, Text ne
         victoryCurrent ||
         profile._getLevelAchievements(levelID).value_or(Achievements::ACHIEVEMENT_NONE) != Achievements::ACHIEVEMENT_NONE;
 
+    // Every receiver hears the shares as they were won, even when an earlier
+    // one pays them out during the dispatch.
+    const Golds shares = m_addGold;
     SIGNAL_LEVEL_COMPLETED.dispatch(levelID, oldAchievements, newAchievements, buyable, victoryCurrent,
-                                    victoryFirstTimes, victoryAllTime, m_addGold, worldCompleted,
+                                    victoryFirstTimes, victoryAllTime, shares, worldCompleted,
                                     worldCompletedFirstTime);
 }
 

@@ -274,6 +274,17 @@ TEST_F(LevelExecute, CoinSharesArePaidOneByOneOrAllAtOnce) {
     EXPECT_EQ(executor._getPendingGold(), std::nullopt);
 }
 
+TEST_F(LevelExecute, AReceiverPayingTheCoinsLeavesTheSharesForTheNextOne) {
+    executor.SIGNAL_LEVEL_COMPLETED.add([this](const std::string&, const std::string&, const std::string&, bool, bool,
+                                               bool, bool, const Golds&, bool, bool) { executor._goldInstantAdd(); });
+    Golds heardLater;
+    executor.SIGNAL_LEVEL_COMPLETED.add([&](const std::string&, const std::string&, const std::string&, bool, bool,
+                                            bool, bool, const Golds& gold, bool, bool) { heardLater = gold; });
+    result(kLevel0, true, "ach3");
+    EXPECT_EQ(heardLater, (Golds{{1, 2, 3}}));
+    EXPECT_EQ(GoldLogic::_getGold(), 6);
+}
+
 TEST_F(LevelExecute, ResetPaysPendingCoinsBeforeTheLevelLoadsAgain) {
     result(kLevel0, true, "ach2");
     std::vector<std::string> order;
