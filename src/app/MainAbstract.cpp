@@ -73,7 +73,7 @@ MainAbstract::MainAbstract(const Host& host)
     // 3. Analytics, then 4. the platform detection, once.
     if (host.storeFolder.empty()) utils::AnalyticsHelper::_init(m_runtime, Constants::_VERSION);
     else utils::AnalyticsHelper::_init(m_runtime, Constants::_VERSION, host.storeFolder);
-    utils::Platform::_setDevice(m_runtime.device());
+    // The analytics start has handed the runtime's device to the detection.
     (void)utils::Platform::_isMobile();
     // 5. The first loading picture.
     EmbededTextures::_setDecoder(&m_pictureDecoder);
