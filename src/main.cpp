@@ -167,7 +167,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         http = std::make_unique<platform::HttpClient>(&runtime);
     }
     auto game = std::make_unique<controller::MainMobileRelease>(
-        app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get()});
+        app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get(), &options});
     // Nothing is drawn between the frames: the game renders in them.
     drawEachFrame([] {});
 

@@ -49,6 +49,7 @@ platform::Runtime* g_poolRandom = nullptr;
 MainAbstract::MainAbstract(const Host& host)
     : m_runtime(host.runtime),
       m_storeFolder(host.storeFolder),
+      m_options(host.options),
       m_renderer(host.renderer),
       m_textEngine(host.textEngine),
       m_pictureDecoder(host.pictureDecoder),

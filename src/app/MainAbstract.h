@@ -10,6 +10,7 @@
 // when the atlases, the sound lists or the level database fail to load, so a
 // broken install never sits on an endless loading screen.
 
+#include "platform/runtime/CommandLine.h"
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -78,6 +79,8 @@ public:
         platform::AudioDevice* audio = nullptr;
         // HTTP; none: the game stays offline.
         platform::HttpTransport* http = nullptr;
+        // The desktop's command line (developer views, scripts); none on a device.
+        const platform::CommandLine* options = nullptr;
     };
 
     // Construction puts up the first loading picture and opens the stores;
@@ -170,6 +173,7 @@ protected:
     // --- The platform ---
     platform::Runtime& m_runtime;
     std::filesystem::path m_storeFolder;  // empty: the default stores folder
+    const platform::CommandLine* m_options = nullptr;
     platform::Renderer& m_renderer;
     platform::TtfTextEngine& m_textEngine;
     const platform::PictureDecoder& m_pictureDecoder;

@@ -1,6 +1,9 @@
 #include "controller/MainMobilePreview.h"
 
+#include <cstdio>
+
 #include "config/GraphicsDatabase.h"
+#include "controller/DemoRegistry.h"
 #include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
@@ -91,7 +94,14 @@ void MainMobilePreview::o_completedLoadings() {
 }
 
 void MainMobilePreview::o_aplicationInicialized() {
-    o_showMainMenu();
+    // A developer view opens in place of the main menu.
+    const DemoRegistry::Demo* demo = m_options ? DemoRegistry::_find(*m_options) : nullptr;
+    if (!demo) {
+        o_showMainMenu();
+    } else if (!demo->open(*this, *m_options)) {
+        std::fprintf(stderr, "morvi: the developer view '%s' could not open\n", demo->name);
+        m_runtime.exit(2);
+    }
     MainAbstract::o_aplicationInicialized();
 }
 

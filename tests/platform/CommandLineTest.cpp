@@ -24,6 +24,26 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_TRUE(none->screenshot.empty());
     EXPECT_FALSE(none->demoScene);
     EXPECT_FALSE(none->demoGui);
+    EXPECT_EQ(none->width, 0);
+}
+
+TEST(CommandLine, ReadsTheWindowDemoAndScriptOptions) {
+    std::string error;
+    auto cl = CommandLine::parse({"--size", "1280x720", "--fullscreen", "--demo-level", "classic/world_0/level_3",
+                                  "--skin", "CANDY", "--demo-dialog", "quit", "--demo-effects", "--script", "s.txt",
+                                  "--events", "-", "--record", "r.txt"},
+                                 error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->width, 1280);
+    EXPECT_EQ(cl->height, 720);
+    EXPECT_TRUE(cl->fullscreen);
+    EXPECT_EQ(cl->demoLevel, "classic/world_0/level_3");
+    EXPECT_EQ(cl->skin, "CANDY");
+    EXPECT_EQ(cl->demoDialog, "quit");
+    EXPECT_TRUE(cl->demoEffects);
+    EXPECT_EQ(cl->script, "s.txt");
+    EXPECT_EQ(cl->events, "-");
+    EXPECT_EQ(cl->record, "r.txt");
 }
 
 TEST(CommandLine, BadCommandLinesGiveOneLine) {
@@ -40,7 +60,12 @@ TEST(CommandLine, BadCommandLinesGiveOneLine) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
-        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--fullscreen", "--bogus"}, "unknown option '--bogus'"},
+        {{"--size", "800"}, "--size needs WIDTHxHEIGHT in pixels, from 160x120 to 8192x8192, not '800'"},
+        {{"--size", "800x60"}, "--size needs WIDTHxHEIGHT in pixels, from 160x120 to 8192x8192, not '800x60'"},
+        {{"--size", "800x600x"}, "--size needs WIDTHxHEIGHT in pixels, from 160x120 to 8192x8192, not '800x600x'"},
+        {{"--script"}, "--script needs a value"},
+        {{"--demo-level", ""}, "--demo-level needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -1,0 +1,17 @@
+#include "controller/DemoRegistry.h"
+
+namespace morvi::controller {
+
+const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
+    // Each developer view adds its row here.
+    static const std::vector<Demo> demos = {};
+    return demos;
+}
+
+const DemoRegistry::Demo* DemoRegistry::_find(const platform::CommandLine& options) {
+    for (const Demo& demo : _demos())
+        if (demo.wanted(options)) return &demo;
+    return nullptr;
+}
+
+}  // namespace morvi::controller
