@@ -156,7 +156,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         runtime.exit(1);
     });
     platform::TtfTextEngine textEngine;
-    platform::SdlPictureDecoder pictureDecoder;
+    platform::SdlPictureDecoder pictureDecoder(&renderer);
     // Headless runs play on silent stand-in channels and stay offline.
     std::unique_ptr<platform::AudioDevice> audio;
     std::unique_ptr<platform::HttpClient> http;

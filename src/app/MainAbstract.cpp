@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <pugixml.hpp>
+
 #include "config/GraphicsDatabase.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "fonts/GFont.h"
@@ -211,7 +213,15 @@ void MainAbstract::o_loadSounds() {
     for (const std::string& list : {MAIN_SOUNDS_URL, MAIN_SOUNDTRACK_URL}) {
         m_files->load(
             list,
-            [this](std::vector<std::uint8_t>) {
+            [this, list](std::vector<std::uint8_t> bytes) {
+                // A damaged list is a broken install like a missing one.
+                pugi::xml_document document;
+                const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+                if (!parsed || !document.document_element()) {
+                    o_startupFailed("the sound lists did not load (" + list + ": not well-formed XML" +
+                                    (parsed ? std::string() : std::string(", ") + parsed.description()) + ")");
+                    return;
+                }
                 --m_soundListsUnchecked;
                 o_tryInicialize();
             },
