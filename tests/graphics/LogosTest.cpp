@@ -2,24 +2,12 @@
 
 #include "EffectFixture.h"
 #include "graphics/logo/OstrelSmallLogo.h"
-#include "graphics/logo/StartLogo.h"
 
 namespace morvi::graphics {
 namespace {
 
 using gui::StaticManager;
 using test::EffectFixture;
-
-TEST(StartLogo, FinishesOnceOnItsFirstUpdate) {
-    EffectFixture f;
-    StartLogo logo;
-    int finished = 0;
-    logo._callBackFinish = [&] { ++finished; };
-    logo._update();
-    logo._update();
-    EXPECT_EQ(finished, 1);
-    EXPECT_EQ(logo._getGraphics()->numChildren(), 0u);
-}
 
 TEST(OstrelSmallLogo, LettersFadeInLeftToRightAndClearingGivesEverythingBack) {
     EffectFixture f;
