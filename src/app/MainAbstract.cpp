@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "config/GraphicsDatabase.h"
+#include "controller/GameEvents.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
@@ -15,6 +16,7 @@
 #include "loaders/LevelLoaderBin.h"
 #include "loaders/LevelLoaderXML.h"
 #include "localisation/Localization.h"
+#include "mainMenu/MainMenuMediator.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/defs/skin/SoundFactoryAlien.h"
 #include "soundEngine/defs/skin/SoundFactoryCandy.h"
@@ -357,6 +359,11 @@ void MainAbstract::o_createMainMenuMediator() {
     }
 }
 
+std::unique_ptr<IMainMenuMediator> MainAbstract::o_newMainMenuMediator() {
+    return std::make_unique<mainMenu::MainMenuMediator>(*m_categoryDefs, *m_mainDatabase, *m_guiManager,
+                                                        *m_globalStage, *m_playerProfile, m_runtime);
+}
+
 void MainAbstract::o_setStatusOnFromProfile() {
     if (!m_mainMenuMediator) return;
     const auto first = o_firstCategory();
@@ -395,6 +402,7 @@ void MainAbstract::o_changeSkin(const std::string& skinId) {
     // The skin manager switches to the skin here once the skins exist, and
     // its factories go to the game core; the sound table already follows.
     m_currentSkin = skinId;
+    controller::GameEvents::_emit("skin", {{"id", skinId}});
     const auto table = m_soundFactories.find(skinId);
     m_soundModel->_setFactory(table != m_soundFactories.end() ? table->second.get()
                                                               : m_soundFactories.at("CLASSIC").get());
@@ -519,6 +527,7 @@ void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
     o_changeProgress();
     m_localStorage->_flushAll();
+    controller::GameEvents::_emit("flush");
 }
 
 void MainAbstract::o_actionIncrementChange() {
