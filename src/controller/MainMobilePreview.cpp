@@ -77,6 +77,8 @@ void MainMobilePreview::o_create_GameCoreMediator() {
     playerProfile::GoldLogic::_init();
     m_gameCoreMediator = o_newGameCoreMediator();
     m_gameCoreMediator->_activate(false);
+    m_inGameHudController = std::make_unique<InGameHudController>(*m_gameCoreMediator, *m_guiManager, *m_globalStage,
+                                                                  [this] { return m_runtime.getTimer(); });
 }
 
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
@@ -126,6 +128,7 @@ void MainMobilePreview::o_buildMenuPlaceholder() {
 }
 
 void MainMobilePreview::o_showMainMenu() {
+    if (m_inGameHudController) m_inGameHudController->_closeAll();
     o_buildMenuPlaceholder();
     if (m_menuBackground) m_menuBackground->visible(true);
     if (m_menuTitle) m_menuTitle->visible(true);
@@ -146,6 +149,7 @@ void MainMobilePreview::o_update() {
     // The world time lock, time validation, in-game menu, offers, trainings
     // window and progress mediator update here once they exist.
     MainAbstract::o_update();
+    if (m_inGameHudController) m_inGameHudController->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 

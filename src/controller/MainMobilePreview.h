@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/MainAbstract.h"
+#include "controller/InGameHudController.h"
 #include "gstage/GSpriteElementary.h"
 #include "platform/services/LocalNotifications.h"
 #include "utils/connection/IInternetConnection.h"
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<gstage::GSpriteElementary> m_menuBackground;
     std::unique_ptr<gstage::GSpriteElementary> m_menuTitle;
     bool m_menuShown = false;
+    // The info boxes and the coins message of the HUD.
+    std::unique_ptr<InGameHudController> m_inGameHudController;
 };
 
 }  // namespace morvi::controller
