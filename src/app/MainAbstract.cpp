@@ -11,6 +11,7 @@
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
+#include "ingame/InGameGUI.h"
 #include "foundation/Constants.h"
 #include "foundation/QueueCallFunction.h"
 #include "gui/LayerConfig.h"
@@ -297,6 +298,11 @@ void MainAbstract::o_create_GameCoreMediator() {
 std::unique_ptr<engine::GameCoreMediator> MainAbstract::o_newGameCoreMediator() {
     if (!m_prototypesFactory) m_prototypesFactory = std::make_unique<engine::PrototypesFactoryHeadless>();
     engine::GameCoreParts parts;
+    parts.inGameGUI = [this]() -> std::unique_ptr<engine::IInGameHUD> {
+        return std::make_unique<ingame::InGameGUI>(*m_globalStage,
+                                                   std::make_shared<ingame::PrototypesSuperWeaponDefinition>(),
+                                                   *m_guiManager, [this] { return m_runtime.getTimer(); });
+    };
     return std::make_unique<engine::GameCoreMediator>(m_runtime, *m_prototypesFactory, nullptr, std::move(parts));
 }
 

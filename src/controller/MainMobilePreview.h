@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/MainAbstract.h"
+#include "controller/InGameHudController.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/LocalNotifications.h"
@@ -62,6 +63,8 @@ private:
     bool m_menuShown = false;
     std::optional<std::string> m_lastScreen;
     platform::SlotId m_coinsSlot = 0;
+    // The info boxes and the coins message of the HUD.
+    std::unique_ptr<InGameHudController> m_inGameHudController;
 };
 
 }  // namespace morvi::controller
