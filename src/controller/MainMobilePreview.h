@@ -15,6 +15,9 @@
 namespace morvi::controller {
 
 class MainMobilePreview : public app::MainAbstract {
+    // The dialogs' developer view builds them over the started game.
+    friend class DemoDialogs;
+
 public:
     explicit MainMobilePreview(const Host& host);
     ~MainMobilePreview() override;
@@ -54,6 +57,8 @@ private:
     std::unique_ptr<gstage::GSpriteElementary> m_menuBackground;
     std::unique_ptr<gstage::GSpriteElementary> m_menuTitle;
     bool m_menuShown = false;
+    // What a developer view made, kept for the whole run.
+    std::shared_ptr<void> m_demoView;
 };
 
 }  // namespace morvi::controller

@@ -28,6 +28,7 @@
 #include "platform/render/SdlPictureDecoder.h"
 #include "platform/runtime/AssetLoader.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "platform/signals/Signal.h"
 #include "platform/text/TtfTextEngine.h"
 
 namespace morvi::popUp::test {
@@ -41,6 +42,22 @@ inline platform::FontRegistry deviceFont() {
     fonts.registerDeviceFont(buildRoot() / "asset" / "fonts");
     return fonts;
 }
+
+// A listener for the length of a test: dialogs outlive the tests, their
+// signals must not reach a test's locals afterwards.
+template <class... Args>
+class Listen {
+public:
+    template <class F>
+    Listen(platform::Signal<Args...>& signal, F f) : m_signal(signal), m_id(signal.add(std::move(f))) {}
+    ~Listen() { m_signal.remove(m_id); }
+    Listen(const Listen&) = delete;
+    Listen& operator=(const Listen&) = delete;
+
+private:
+    platform::Signal<Args...>& m_signal;
+    platform::SlotId m_id;
+};
 
 struct DialogScreen {
     static constexpr int W = foundation::Constants::_DEFAULT_WIDTH;
