@@ -13,6 +13,7 @@
 #include "popUp/PopUpComingSoon.h"
 #include "popUp/PopUpGoOnlineCollectAdds.h"
 #include "popUp/PopUpInGameMenu.h"
+#include "popUp/PopUpLevelCompleted.h"
 #include "popUp/PopUpMessageOnScreen.h"
 #include "popUp/PopUpNoAdsAvaible.h"
 
@@ -54,7 +55,8 @@ const std::map<std::string, std::string>& languages() {
 
 const std::vector<std::string>& DemoDialogs::_names() {
     static const std::vector<std::string> names = {"message", "quit", "ingame-menu", "coming-soon", "go-online",
-                                                   "no-ads", "collect-button"};
+                                                   "no-ads", "collect-button", "level-completed",
+                                                   "level-failed"};
     return names;
 }
 
@@ -101,6 +103,26 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          [&](View& v) {
              v.hold(std::make_shared<popUp::PopUpNoAdsAvaible>(gui, hub));
              popUp::PopUpNoAdsAvaible::Activate();
+         }},
+        {"level-completed",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             d._setNextLevelInfo();
+             d._showCollect();
+             d._setVictory(true, true, "ach1", "ach4");
+             Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 24);
+             d._setFreeNextLevel();
+             d._activate(true);
+         }},
+        {"level-failed",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             d._setNextLevelInfo();
+             d._hideCollect();
+             d._setVictory(false, true, "ach2", "ach1");
+             Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 7);
+             d._setFreeNextLevel();
+             d._activate(true);
          }},
         {"collect-button",
          [&](View& v) {

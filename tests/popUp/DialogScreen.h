@@ -16,6 +16,7 @@
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
 #include "foundation/GlobalStage.h"
+#include "gstage/GSpriteElementary.h"
 #include "gstage/TextureCreator.h"
 #include "gui/GSpriteGUI.h"
 #include "gui/GUIManager.h"
@@ -124,6 +125,11 @@ struct DialogScreen {
     static void tapAt(const platform::Node& node, double lx = 8, double ly = 8) {
         const auto m = node.worldTransform();
         tap(m.applyX(lx, ly), m.applyY(lx, ly));
+    }
+    // The middle of a sprite's picture (registration point top-left).
+    static void tapMiddle(const gstage::GSpriteElementary& sprite) {
+        const auto& t = sprite._getGTexture();
+        tapAt(sprite, t ? t->displayWidth() / 2 : 0, t ? t->displayHeight() / 2 : 0);
     }
     static bool loaded() { return get().database != nullptr; }
     static void language(const std::string& id) { localisation::Localization::_initLanguages(id); }
