@@ -13,9 +13,13 @@
 #include "popUp/PopUpComingSoon.h"
 #include "popUp/PopUpGoOnlineCollectAdds.h"
 #include "popUp/PopUpInGameMenu.h"
+#include "popUp/InfoBoxStars.h"
+#include "popUp/PopUpEnterNickName.h"
 #include "popUp/PopUpLevelCompleted.h"
+#include "popUp/PopUpLocalization.h"
 #include "popUp/PopUpMessageOnScreen.h"
 #include "popUp/PopUpNoAdsAvaible.h"
+#include "popUp/PopUpWorldCompleted.h"
 
 namespace morvi::controller {
 
@@ -56,7 +60,8 @@ const std::map<std::string, std::string>& languages() {
 const std::vector<std::string>& DemoDialogs::_names() {
     static const std::vector<std::string> names = {"message", "quit", "ingame-menu", "coming-soon", "go-online",
                                                    "no-ads", "collect-button", "level-completed",
-                                                   "level-failed"};
+                                                   "level-failed", "language", "nickname", "world-completed",
+                                                   "stars-info", "gold-fish-info"};
     return names;
 }
 
@@ -123,6 +128,40 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 7);
              d._setFreeNextLevel();
              d._activate(true);
+         }},
+        {"language",
+         [&](View& v) { v.hold(std::make_shared<popUp::PopUpLocalization>(gui, hub))._activate(true); }},
+        {"nickname",
+         [&](View& v) {
+             const platform::NativeTextInput::Services services{game.m_runtime, game.m_textEngine,
+                                                                game.m_renderer.textures()};
+             auto& d = v.hold(std::make_shared<popUp::PopUpEnterNickName>(gui, hub, services));
+             d._activate(true);
+             d._apply();  // nothing typed: the warning shows
+         }},
+        {"world-completed",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub));
+             d._setProgress(87.0 / 156, 0xFFCC00);
+             d._activate(true);
+         }},
+        {"stars-info",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             d._setVictory(true, true, "ach2", "ach2");
+             Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 3);
+             d._activate(true);
+             v.hold(std::make_shared<popUp::InfoBoxStars>(gui, hub))._activate(true);
+         }},
+        {"gold-fish-info",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             d._setVictory(true, true, "ach4", "ach4");
+             Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 3);
+             d._activate(true);
+             v.hold(std::make_shared<popUp::InfoBoxStars>(gui, hub, popUp::InfoBoxStars::GOLD_FISH_TITLE,
+                                                          popUp::InfoBoxStars::GOLD_FISH_TEXT))
+                 ._activate(true);
          }},
         {"collect-button",
          [&](View& v) {

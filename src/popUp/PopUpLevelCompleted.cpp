@@ -88,8 +88,6 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     m_bg->_getGraphics()->mouseChildren(true);
     m_bg->_ligthSize(1.3);
     m_panel->_setTexture(config::GraphicsDatabase::_getTexture(BitmapkontextNames::blackBg));
-    m_panel->x(10);
-    m_panel->y(10);
     m_container->addChild(*m_panel);
 
     m_title->_width(WIDTH);
@@ -135,7 +133,10 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
 
     const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
     const double H = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
+    // A light dim over the result while a box explains a part of it.
     m_catcher = tapArea(static_cast<std::int32_t>(W), static_cast<std::int32_t>(H));
+    m_catcher->_setColor(0x000000);
+    m_catcher->_getGraphics()->alpha(0.45);
     m_catcherHolder->mouseChildren(true);
     m_catcherHolder->addChild(*m_catcher->_getGraphics());
     for (int i = 0; i < 3; ++i) {
