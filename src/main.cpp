@@ -30,6 +30,7 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/runtime/SdlRuntime.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/text/TtfTextEngine.h"
 
 using namespace morvi;
@@ -217,7 +218,13 @@ int main(int argc, char** argv) {
     }
 
     if (options->headless) {
-        platform::HeadlessRuntime runtime;
+        // --size is the drawing area, as a device's screen would be.
+        platform::HeadlessRuntime::Options area;
+        if (options->width > 0 && options->height > 0) {
+            area.width = area.device.screenWidth = options->width;
+            area.height = area.device.screenHeight = options->height;
+        }
+        platform::HeadlessRuntime runtime(area);
         std::unique_ptr<platform::Renderer> renderer;
         platform::GlesRenderer* gles = nullptr;
         if (!options->screenshot.empty()) {
@@ -240,7 +247,12 @@ int main(int argc, char** argv) {
                 if (draw) drawSlot = runtime.stage().enterFrame().add(std::move(draw));
             });
     }
-    auto runtime = platform::SdlRuntime::create(platform::SdlRuntime::Options{}, error);
+    platform::SdlRuntime::Options window;
+    window.width = options->width;
+    window.height = options->height;
+    window.fullscreen = options->fullscreen;
+    window.settingsFolder = platform::LocalStore::defaultFolder();
+    auto runtime = platform::SdlRuntime::create(window, error);
     if (!runtime) {
         std::fprintf(stderr,
                      "morvi: no display to open a window on (%s); run with --headless [--frames N] instead\n",

@@ -68,6 +68,7 @@ public:
     Signal<> contextInvalidated;
 
 protected:
+    const Stage& o_stage() const { return m_stage; }
     virtual bool o_start(std::string& error) = 0;
     virtual void o_draw(const DrawList& list) = 0;
     // Once: stderr and failed; nothing is drawn any more.
