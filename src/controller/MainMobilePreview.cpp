@@ -1,5 +1,6 @@
 #include "controller/MainMobilePreview.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "config/GraphicsDatabase.h"
@@ -113,8 +114,18 @@ void MainMobilePreview::o_buildMenuPlaceholder() {
     m_menuBackground = std::make_unique<gstage::GSpriteElementary>();
     m_menuBackground->_setTexture(config::GraphicsDatabase::_getTextureByString("mainBackGroundClassic"));
     m_menuBackground->_setPivotOnTextureByPercent(0.5, 0.5);
+    // The scenery covers the whole stage, the banner strip below the drawing
+    // area too, so that no band of the window stays bare.
+    const double fullH = std::max<double>(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom;
+    const auto& texture = m_menuBackground->texture();
+    const double texW = texture ? texture->displayWidth() : 0, texH = texture ? texture->displayHeight() : 0;
+    if (texW > 0 && texH > 0) {
+        const double cover = std::max({1.0, W / texW, fullH / texH});
+        m_menuBackground->scaleX(cover);
+        m_menuBackground->scaleY(cover);
+    }
     m_menuBackground->x(W / 2);
-    m_menuBackground->y(H / 2);
+    m_menuBackground->y(fullH / 2);
     m_menuTitle = std::make_unique<gstage::GSpriteElementary>();
     m_menuTitle->_setTexture(config::GraphicsDatabase::_getTextureByString("tarskBlastTitle"));
     m_menuTitle->_setPivotOnTextureByPercent(0.5, 0.5);
