@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -244,6 +246,30 @@ bool openMixer() {
     return false;
 }
 
+// While the device is looked for, the sound libraries below SDL (ALSA) write
+// their own lines for every device they try; the game says it once itself.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 }  // namespace
 
 SdlAudio::Mixer::~Mixer() {
@@ -262,12 +288,15 @@ SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
     Mixer& mixer = *m_mixer;
     std::string problem;
     mixer.mixInit = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
-    mixer.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (mixer.sdlAudio) {
-        mixer.open = openMixer();
-        if (!mixer.open) problem = Mix_GetError();
-    } else {
-        problem = SDL_GetError();
+    {
+        const QuietStderr quiet;
+        mixer.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (mixer.sdlAudio) {
+            mixer.open = openMixer();
+            if (!mixer.open) problem = Mix_GetError();
+        } else {
+            problem = SDL_GetError();
+        }
     }
     if (!mixer.open) {
         // Silent, but every sound still decodes and keeps its length and timing.
