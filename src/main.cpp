@@ -40,6 +40,11 @@ namespace {
 // The scene as the last frame left it, drawn once more, read back and
 // written as a window shows it (what an erase left transparent is black).
 bool writeScreenshot(platform::GlesRenderer& renderer, const std::string& path) {
+    if (!renderer.running()) {
+        std::fprintf(stderr, "morvi: no screenshot written to '%s': nothing was drawn yet (give it more --frames)\n",
+                     path.c_str());
+        return false;
+    }
     renderer.render();
     platform::Picture picture;
     if (!renderer.readPixels(picture)) {
@@ -66,6 +71,10 @@ int runGuiGallery(platform::Runtime& runtime, platform::Renderer& renderer, plat
                   const std::function<void(std::function<void()>)>& drawEachFrame) {
     runtime.stage().frameRate(foundation::Constants::_FRAME_RATE);
     foundation::GlobalStage hub(&runtime.stage());
+    foundation::EventCallback onKey([&runtime](const platform::StageEvent& e) {
+        if (e.keyCode == platform::StageEvent::BACK_KEY) runtime.exit(0);
+    });
+    hub._addEventListener(platform::StageEvent::KEY_DOWN, onKey);
     renderer.failed.add([&runtime](const std::string&) {
         std::fprintf(stderr, "morvi: cannot draw, so the gallery stops\n");
         runtime.exit(1);
@@ -103,7 +112,7 @@ int runGuiGallery(platform::Runtime& runtime, platform::Renderer& renderer, plat
         std::fprintf(stderr, "morvi: the gallery's atlases did not load\n");
         code = 1;
     }
-    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     gallery.reset();
     fonts::GFont::m_managerText.reset();
@@ -140,7 +149,7 @@ int runDemoScene(platform::Runtime& runtime, platform::Renderer& renderer, platf
     });
     loop(options.frames);
     int code = runtime.exitCode();
-    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     hub._dispose();
     return code;
@@ -177,7 +186,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     if (!runtime.exitRequested()) game->_quitNow();
     int code = runtime.exitCode();
     if (game->_getStartupError()) code = 1;
-    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     game.reset();
     // The fields lean on the text engine and the registry, which go first.
@@ -211,7 +220,9 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(options->dataDir, ec);
         if (ec || !std::filesystem::is_directory(options->dataDir)) {
-            std::fprintf(stderr, "morvi: cannot use '%s' as the data folder\n", options->dataDir.c_str());
+            const std::string why = ec ? ec.message() : "it is not a folder";
+            std::fprintf(stderr, "morvi: cannot use '%s' as the data folder: %s\n", options->dataDir.c_str(),
+                         why.c_str());
             return 2;
         }
         setenv("MORVI_DATA_DIR", options->dataDir.c_str(), 1);

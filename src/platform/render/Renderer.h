@@ -37,6 +37,8 @@ public:
     void start(const RendererConfig& config);
     // Started and not failed since.
     bool running() const { return m_started && !m_failed; }
+    // Start failed or the GPU context was lost (already reported on failed).
+    bool hasFailed() const { return m_failed; }
     const RendererConfig& config() const { return m_config; }
     // The widest texture side the GPU takes; 0 while unknown (not started, or no GPU).
     virtual int maxTextureSide() const { return 0; }
