@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/runtime/FrameSchedule.h"
+#include "platform/runtime/QuietStderr.h"
 #include "platform/runtime/UrlPolicy.h"
 #include "platform/storage/LocalStore.h"
 
@@ -73,7 +74,12 @@ std::vector<std::string> preferredLanguages() {
 }  // namespace
 
 std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = false;
+    {
+        const QuietStderr quiet;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
         error = SDL_GetError();
         return nullptr;
     }
