@@ -1,10 +1,14 @@
 #include "controller/DemoRegistry.h"
 
+#include "controller/DemoLevel.h"
+
 namespace morvi::controller {
 
 const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     // Each developer view adds its row here.
-    static const std::vector<Demo> demos = {};
+    static const std::vector<Demo> demos = {
+        {"demo-level", &DemoLevel::_wanted, &DemoLevel::_open},
+    };
     return demos;
 }
 
