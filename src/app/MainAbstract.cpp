@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include <pugixml.hpp>
+
 #include "config/GraphicsDatabase.h"
+#include "controller/GameEvents.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "engine/IInGameBackground.h"
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
+#include "ingame/InGameGUI.h"
 #include "foundation/Constants.h"
 #include "foundation/QueueCallFunction.h"
 #include "graphics/animations/AnimationRandom.h"
@@ -18,6 +22,7 @@
 #include "loaders/LevelLoaderBin.h"
 #include "loaders/LevelLoaderXML.h"
 #include "localisation/Localization.h"
+#include "mainMenu/MainMenuMediator.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
 #include "utils/analytics/AnalyticsHelper.h"
@@ -208,7 +213,15 @@ void MainAbstract::o_loadSounds() {
     for (const std::string& list : {MAIN_SOUNDS_URL, MAIN_SOUNDTRACK_URL}) {
         m_files->load(
             list,
-            [this](std::vector<std::uint8_t>) {
+            [this, list](std::vector<std::uint8_t> bytes) {
+                // A damaged list is a broken install like a missing one.
+                pugi::xml_document document;
+                const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+                if (!parsed || !document.document_element()) {
+                    o_startupFailed("the sound lists did not load (" + list + ": not well-formed XML" +
+                                    (parsed ? std::string() : std::string(", ") + parsed.description()) + ")");
+                    return;
+                }
                 --m_soundListsUnchecked;
                 o_tryInicialize();
             },
@@ -299,6 +312,11 @@ std::unique_ptr<engine::GameCoreMediator> MainAbstract::o_newGameCoreMediator() 
         animation.release();
         return std::unique_ptr<engine::IInGameBackground>(background);
     };
+    parts.inGameGUI = [this]() -> std::unique_ptr<engine::IInGameHUD> {
+        return std::make_unique<ingame::InGameGUI>(*m_globalStage,
+                                                   std::make_shared<ingame::PrototypesSuperWeaponDefinition>(),
+                                                   *m_guiManager, [this] { return m_runtime.getTimer(); });
+    };
     return std::make_unique<engine::GameCoreMediator>(m_runtime, *m_prototypesFactory, nullptr, std::move(parts));
 }
 
@@ -371,6 +389,11 @@ void MainAbstract::o_createMainMenuMediator() {
     }
 }
 
+std::unique_ptr<IMainMenuMediator> MainAbstract::o_newMainMenuMediator() {
+    return std::make_unique<mainMenu::MainMenuMediator>(*m_categoryDefs, *m_mainDatabase, *m_guiManager,
+                                                        *m_globalStage, *m_playerProfile, m_runtime);
+}
+
 void MainAbstract::o_setStatusOnFromProfile() {
     if (!m_mainMenuMediator) return;
     const auto first = o_firstCategory();
@@ -411,6 +434,7 @@ void MainAbstract::o_changeSkin(const std::string& skinId) {
     if (!m_skinManager->_setSkin(skinId) && !m_skinManager->_getPrototypesFactory())
         m_skinManager->_setSkin(graphics::SkinManager::CLASSIC);
     m_currentSkin = m_skinManager->_hasSkin(skinId) ? skinId : graphics::SkinManager::CLASSIC;
+    controller::GameEvents::_emit("skin", {{"id", m_currentSkin}});
     m_soundModel->_setFactory(m_skinManager->_getSoundFactory());
     if (m_gameCoreMediator) {
         m_gameCoreMediator->_setFactories(m_skinManager->_getAnimationFactory(), *m_skinManager->_getPrototypesFactory());
@@ -545,6 +569,7 @@ void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
     o_changeProgress();
     m_localStorage->_flushAll();
+    controller::GameEvents::_emit("flush");
 }
 
 void MainAbstract::o_actionIncrementChange() {

@@ -48,9 +48,10 @@ bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& opti
     }
     auto executor = std::make_unique<engine::LevelExecuteMobileMediator>(*game.m_gameCoreMediator);
     executor->_initMainMenu(*game.m_mainDatabase, *game.m_playerProfile, game.m_globalStage.get());
-    game.m_demoLevel = std::make_unique<DemoLevel>(std::move(executor));
+    auto view = std::make_shared<DemoLevel>(std::move(executor));
+    game.m_demoView = view;
     game.m_gameCoreMediator->_activate(true);
-    game.m_demoLevel->_getExecutor()._selectedLevelIdFromMainMenu(options.demoLevel);
+    view->_getExecutor()._selectedLevelIdFromMainMenu(options.demoLevel);
     return true;
 }
 

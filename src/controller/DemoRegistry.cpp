@@ -1,5 +1,6 @@
 #include "controller/DemoRegistry.h"
 
+#include "controller/DemoDialogs.h"
 #include "controller/DemoLevel.h"
 
 namespace morvi::controller {
@@ -7,7 +8,8 @@ namespace morvi::controller {
 const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     // Each developer view adds its row here.
     static const std::vector<Demo> demos = {
-        {"demo-level", &DemoLevel::_wanted, &DemoLevel::_open},
+        {"dialog", &DemoDialogs::_wanted, &DemoDialogs::_open},
+        {"level", &DemoLevel::_wanted, &DemoLevel::_open},
     };
     return demos;
 }
