@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,8 +17,13 @@ namespace morvi::graphics {
 namespace {
 
 std::string readLevel(const std::string& id) {
+    // Beside the tests under ctest; else from the build tree inside the sources.
     const char* root = std::getenv("MORVI_TEST_FIXTURES");
-    std::ifstream in(std::string(root ? root : "tests") + "/../assets/levels/" + id + ".xml");
+    const std::filesystem::path tests =
+        root ? std::filesystem::path(root)
+             : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path() /
+                   "tests";
+    std::ifstream in(tests / ".." / "assets" / "levels" / (id + ".xml"));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

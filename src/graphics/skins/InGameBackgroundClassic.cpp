@@ -1,5 +1,8 @@
 #include "graphics/skins/InGameBackgroundClassic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/Constants.h"
 #include "graphics/Textures.h"
 #include "gstage/GStageHelper.h"
@@ -16,15 +19,19 @@ namespace {
 double zoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1; }
 double visibleWidth() { return Constants::_STAGE_WIDTH * zoom(); }
 double visibleHeight() { return Constants::_STAGE_HEIGHT * zoom(); }
+// The window's bottom, below the strip an advert banner may keep.
+double screenBottom() { return std::max(visibleHeight(), Constants::_STAGE_HEIGHT_REAL * zoom()); }
 }  // namespace
 
 void InGameBackgroundClassic::_fitScenery(gstage::GSpriteElementary& scenery) {
     const auto& texture = scenery._getGTexture();
     if (!texture || texture->frame().originalHeight <= 0) return;
+    // The strip the advert banner keeps below the stage is covered too, so
+    // that no black band shows where no banner is drawn.
+    const double height = screenBottom();
     const double r = static_cast<double>(texture->frame().originalWidth) / texture->frame().originalHeight;
-    const double ratio = Constants::_STAGE_RATIO > 0 ? Constants::_STAGE_RATIO : visibleWidth() / visibleHeight();
-    if (ratio <= r) gstage::GStageHelper::_setConstantHeight(scenery, static_cast<std::int32_t>(visibleHeight()));
-    else gstage::GStageHelper::_setConstantWidth(scenery, static_cast<std::int32_t>(visibleWidth()));
+    if (visibleWidth() / height <= r) gstage::GStageHelper::_setConstantHeight(scenery, static_cast<std::int32_t>(std::ceil(height)));
+    else gstage::GStageHelper::_setConstantWidth(scenery, static_cast<std::int32_t>(std::ceil(visibleWidth())));
 }
 
 double InGameBackgroundClassic::_gridX(double constant) {
@@ -43,7 +50,7 @@ InGameBackgroundClassic::InGameBackgroundClassic() {
     m_ground = gui::StaticManager::_getSprite(Textures::_byName("ground"));
     m_ground->_setPivotOnTextureByPercent(0, 1);
     m_ground->x(0);
-    m_ground->y(visibleHeight());
+    m_ground->y(screenBottom());
     if (m_ground->_getGTexture()) gstage::GStageHelper::_setConstantWidth(*m_ground, static_cast<std::int32_t>(visibleWidth()));
     m_container->addChild(*m_bg);
     m_container->addChild(*m_ground);
@@ -68,7 +75,7 @@ InGameBackgroundClassic::InGameBackgroundClassic() {
             const auto& texture = plant.node->_getGTexture();
             const double height = texture ? texture->frame().originalHeight : 0;
             plant.node->x(0);
-            plant.node->y(visibleHeight() - height);
+            plant.node->y(screenBottom() - height);
             m_container->addChild(*plant.node);
         }
         const double bottom = visibleHeight();
