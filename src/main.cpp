@@ -209,8 +209,15 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         stageVideo = std::make_unique<platform::FfmpegStageVideo>(runtime, renderer, audio.get());
         runtime.stage().video(stageVideo.get());
     }
-    auto game = std::make_unique<controller::MainMobileRelease>(
-        app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get(), &options});
+    // A demo level plays on a throw-away profile unless a data folder is named.
+    std::filesystem::path scratch;
+    if (!options.demoLevel.empty() && options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvi-demo-XXXXXX").string();
+        if (mkdtemp(pattern.data())) scratch = pattern;
+        else std::fprintf(stderr, "morvi: no scratch folder for the demo level; the default stores are used\n");
+    }
+    auto game = std::make_unique<controller::MainMobileRelease>(app::MainAbstract::Host{
+        runtime, renderer, textEngine, pictureDecoder, scratch, audio.get(), http.get(), &options});
     std::unique_ptr<platform::ScriptPlayer> player;
     if (script) {
         platform::ScriptPlayer::Targets targets = game->_scriptTargets();
@@ -235,6 +242,10 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     // The fields lean on the text engine and the registry, which go first.
     fonts::GFont::m_managerText.reset();
     fonts::GFont::m_managerNumber.reset();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
     return code;
 }
 

@@ -1,6 +1,7 @@
 #include "controller/DemoRegistry.h"
 
 #include "controller/DemoDialogs.h"
+#include "controller/DemoLevel.h"
 
 namespace morvi::controller {
 
@@ -8,6 +9,7 @@ const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     // Each developer view adds its row here.
     static const std::vector<Demo> demos = {
         {"dialog", &DemoDialogs::_wanted, &DemoDialogs::_open},
+        {"level", &DemoLevel::_wanted, &DemoLevel::_open},
     };
     return demos;
 }

@@ -18,6 +18,8 @@ namespace morvi::controller {
 class MainMobilePreview : public app::MainAbstract {
     // The dialogs' developer view builds them over the started game.
     friend class DemoDialogs;
+    // The level's developer view plays it on the started game.
+    friend class DemoLevel;
 
 public:
     explicit MainMobilePreview(const Host& host);
