@@ -1,10 +1,14 @@
 #include "controller/DemoRegistry.h"
 
+#include "controller/DemoEffects.h"
+
 namespace morvi::controller {
 
 const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     // Each developer view adds its row here.
-    static const std::vector<Demo> demos = {};
+    static const std::vector<Demo> demos = {
+        {"demo-effects", &DemoEffects::_wanted, &DemoEffects::_open},
+    };
     return demos;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/MainAbstract.h"
+#include "controller/DemoEffects.h"
 #include "gstage/GSpriteElementary.h"
 #include "platform/services/LocalNotifications.h"
 #include "utils/connection/IInternetConnection.h"
@@ -42,6 +43,8 @@ protected:
     void o_conectedOnInternet(bool online);
 
 private:
+    friend class DemoEffects;
+
     static const Host& o_settings(const Host& host);
     void o_buildMenuPlaceholder();
     // The current playlist paused, the given one made current and continued.
@@ -54,6 +57,8 @@ private:
     std::unique_ptr<gstage::GSpriteElementary> m_menuBackground;
     std::unique_ptr<gstage::GSpriteElementary> m_menuTitle;
     bool m_menuShown = false;
+    // The view of --demo-effects, once it is open.
+    std::unique_ptr<DemoEffects> m_demoEffects;
 };
 
 }  // namespace morvi::controller
