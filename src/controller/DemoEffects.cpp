@@ -88,8 +88,8 @@ bool DemoEffects::_open(MainMobilePreview& game, const platform::CommandLine&) {
         std::fprintf(stderr, "demo-effects: the in-game stage is not up\n");
         return false;
     }
-    game.m_demoEffects = std::make_unique<DemoEffects>(game.m_runtime, *game.m_gStage, *game.m_guiManager,
-                                                       *game.m_globalStage);
+    game.m_demoView = std::make_shared<DemoEffects>(game.m_runtime, *game.m_gStage, *game.m_guiManager,
+                                                    *game.m_globalStage);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "controller/DemoRegistry.h"
 
+#include "controller/DemoDialogs.h"
 #include "controller/DemoEffects.h"
 
 namespace morvi::controller {
@@ -7,6 +8,7 @@ namespace morvi::controller {
 const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     // Each developer view adds its row here.
     static const std::vector<Demo> demos = {
+        {"dialog", &DemoDialogs::_wanted, &DemoDialogs::_open},
         {"demo-effects", &DemoEffects::_wanted, &DemoEffects::_open},
     };
     return demos;
