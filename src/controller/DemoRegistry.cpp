@@ -2,6 +2,7 @@
 
 #include "controller/DemoDialogs.h"
 #include "controller/DemoLevel.h"
+#include "controller/DemoEffects.h"
 
 namespace morvi::controller {
 
@@ -10,6 +11,7 @@ const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     static const std::vector<Demo> demos = {
         {"dialog", &DemoDialogs::_wanted, &DemoDialogs::_open},
         {"level", &DemoLevel::_wanted, &DemoLevel::_open},
+        {"demo-effects", &DemoEffects::_wanted, &DemoEffects::_open},
     };
     return demos;
 }

@@ -20,6 +20,8 @@ class MainMobilePreview : public app::MainAbstract {
     friend class DemoDialogs;
     // The level's developer view plays it on the started game.
     friend class DemoLevel;
+    // The effects' developer view shows them over the started game.
+    friend class DemoEffects;
 
 public:
     explicit MainMobilePreview(const Host& host);
