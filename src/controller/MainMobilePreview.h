@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/MainAbstract.h"
+#include "controller/InGameHudController.h"
 #include "engine/LevelExecuteMobileMediator.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/ScriptPlayer.h"
@@ -16,6 +17,9 @@
 namespace morvi::controller {
 
 class MainMobilePreview : public app::MainAbstract {
+    // The dialogs' developer view builds them over the started game.
+    friend class DemoDialogs;
+
 public:
     explicit MainMobilePreview(const Host& host);
     ~MainMobilePreview() override;
@@ -89,6 +93,10 @@ private:
     std::unique_ptr<engine::LevelExecuteMobileMediator> m_levelExecute;
     std::int32_t m_gameState = STATE_MAIN_MENU;
     platform::SlotId m_coinsSlot = 0;
+    // The info boxes and the coins message of the HUD.
+    std::unique_ptr<InGameHudController> m_inGameHudController;
+    // What a developer view made, kept for the whole run.
+    std::shared_ptr<void> m_demoView;
 };
 
 }  // namespace morvi::controller
