@@ -38,6 +38,7 @@
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/runtime/SdlRuntime.h"
 #include "platform/text/TtfTextEngine.h"
+#include "platform/video/FfmpegStageVideo.h"
 
 using namespace morvi;
 
@@ -164,7 +165,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         runtime.exit(1);
     });
     platform::TtfTextEngine textEngine;
-    platform::SdlPictureDecoder pictureDecoder;
+    platform::SdlPictureDecoder pictureDecoder(&renderer);
     // Headless runs play on silent stand-in channels and stay offline.
     std::unique_ptr<platform::AudioDevice> audio;
     std::unique_ptr<platform::HttpClient> http;
@@ -190,6 +191,13 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
             controller::GameEvents::_close();
             return 2;
         }
+    }
+    // The story video's plane: a window has one; a headless run has none, so
+    // a showing there ends at once.
+    std::unique_ptr<platform::FfmpegStageVideo> stageVideo;
+    if (!options.headless) {
+        stageVideo = std::make_unique<platform::FfmpegStageVideo>(runtime, renderer, audio.get());
+        runtime.stage().video(stageVideo.get());
     }
     auto game = std::make_unique<controller::MainMobileRelease>(
         app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get(), &options});

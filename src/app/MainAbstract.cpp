@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include <pugixml.hpp>
+
 #include "config/GraphicsDatabase.h"
 #include "controller/GameEvents.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
+#include "ingame/InGameGUI.h"
 #include "foundation/Constants.h"
 #include "foundation/QueueCallFunction.h"
 #include "gui/LayerConfig.h"
@@ -213,7 +216,15 @@ void MainAbstract::o_loadSounds() {
     for (const std::string& list : {MAIN_SOUNDS_URL, MAIN_SOUNDTRACK_URL}) {
         m_files->load(
             list,
-            [this](std::vector<std::uint8_t>) {
+            [this, list](std::vector<std::uint8_t> bytes) {
+                // A damaged list is a broken install like a missing one.
+                pugi::xml_document document;
+                const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+                if (!parsed || !document.document_element()) {
+                    o_startupFailed("the sound lists did not load (" + list + ": not well-formed XML" +
+                                    (parsed ? std::string() : std::string(", ") + parsed.description()) + ")");
+                    return;
+                }
                 --m_soundListsUnchecked;
                 o_tryInicialize();
             },
@@ -287,6 +298,11 @@ void MainAbstract::o_create_GameCoreMediator() {
 std::unique_ptr<engine::GameCoreMediator> MainAbstract::o_newGameCoreMediator() {
     if (!m_prototypesFactory) m_prototypesFactory = std::make_unique<engine::PrototypesFactoryHeadless>();
     engine::GameCoreParts parts;
+    parts.inGameGUI = [this]() -> std::unique_ptr<engine::IInGameHUD> {
+        return std::make_unique<ingame::InGameGUI>(*m_globalStage,
+                                                   std::make_shared<ingame::PrototypesSuperWeaponDefinition>(),
+                                                   *m_guiManager, [this] { return m_runtime.getTimer(); });
+    };
     return std::make_unique<engine::GameCoreMediator>(m_runtime, *m_prototypesFactory, nullptr, std::move(parts));
 }
 

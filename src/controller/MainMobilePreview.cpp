@@ -81,6 +81,8 @@ void MainMobilePreview::o_create_GameCoreMediator() {
     playerProfile::GoldLogic::_init();
     m_gameCoreMediator = o_newGameCoreMediator();
     m_gameCoreMediator->_activate(false);
+    m_inGameHudController = std::make_unique<InGameHudController>(*m_gameCoreMediator, *m_guiManager, *m_globalStage,
+                                                                  [this] { return m_runtime.getTimer(); });
 }
 
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
@@ -157,6 +159,7 @@ void MainMobilePreview::o_aplicationInicialized() {
 }
 
 void MainMobilePreview::o_showMainMenu() {
+    if (m_inGameHudController) m_inGameHudController->_closeAll();
     m_menuShown = true;
     MainAbstract::o_showMainMenu();
     o_watchScreen();
@@ -175,6 +178,7 @@ void MainMobilePreview::o_update() {
     // window and progress mediator update here once they exist.
     MainAbstract::o_update();
     o_watchScreen();
+    if (m_inGameHudController) m_inGameHudController->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/MainAbstract.h"
+#include "controller/InGameHudController.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/LocalNotifications.h"
@@ -15,6 +16,9 @@
 namespace morvi::controller {
 
 class MainMobilePreview : public app::MainAbstract {
+    // The dialogs' developer view builds them over the started game.
+    friend class DemoDialogs;
+
 public:
     explicit MainMobilePreview(const Host& host);
     ~MainMobilePreview() override;
@@ -62,6 +66,10 @@ private:
     bool m_menuShown = false;
     std::optional<std::string> m_lastScreen;
     platform::SlotId m_coinsSlot = 0;
+    // The info boxes and the coins message of the HUD.
+    std::unique_ptr<InGameHudController> m_inGameHudController;
+    // What a developer view made, kept for the whole run.
+    std::shared_ptr<void> m_demoView;
 };
 
 }  // namespace morvi::controller

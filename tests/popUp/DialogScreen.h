@@ -16,6 +16,7 @@
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
 #include "foundation/GlobalStage.h"
+#include "gstage/GSpriteElementary.h"
 #include "gstage/TextureCreator.h"
 #include "gui/GSpriteGUI.h"
 #include "gui/GUIManager.h"
@@ -28,6 +29,7 @@
 #include "platform/render/SdlPictureDecoder.h"
 #include "platform/runtime/AssetLoader.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "platform/signals/Signal.h"
 #include "platform/text/TtfTextEngine.h"
 
 namespace morvi::popUp::test {
@@ -41,6 +43,22 @@ inline platform::FontRegistry deviceFont() {
     fonts.registerDeviceFont(buildRoot() / "asset" / "fonts");
     return fonts;
 }
+
+// A listener for the length of a test: dialogs outlive the tests, their
+// signals must not reach a test's locals afterwards.
+template <class... Args>
+class Listen {
+public:
+    template <class F>
+    Listen(platform::Signal<Args...>& signal, F f) : m_signal(signal), m_id(signal.add(std::move(f))) {}
+    ~Listen() { m_signal.remove(m_id); }
+    Listen(const Listen&) = delete;
+    Listen& operator=(const Listen&) = delete;
+
+private:
+    platform::Signal<Args...>& m_signal;
+    platform::SlotId m_id;
+};
 
 struct DialogScreen {
     static constexpr int W = foundation::Constants::_DEFAULT_WIDTH;
@@ -107,6 +125,11 @@ struct DialogScreen {
     static void tapAt(const platform::Node& node, double lx = 8, double ly = 8) {
         const auto m = node.worldTransform();
         tap(m.applyX(lx, ly), m.applyY(lx, ly));
+    }
+    // The middle of a sprite's picture (registration point top-left).
+    static void tapMiddle(const gstage::GSpriteElementary& sprite) {
+        const auto& t = sprite._getGTexture();
+        tapAt(sprite, t ? t->displayWidth() / 2 : 0, t ? t->displayHeight() / 2 : 0);
     }
     static bool loaded() { return get().database != nullptr; }
     static void language(const std::string& id) { localisation::Localization::_initLanguages(id); }
