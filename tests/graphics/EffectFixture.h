@@ -26,6 +26,12 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Picture.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "platform/text/FontRegistry.h"
+#include "platform/text/TtfTextEngine.h"
+#include "fonts/GFont.h"
+#include "gui/MobilePositionDefinitions.h"
+#include "gui/PositionManager.h"
+#include <filesystem>
 
 namespace morvi::graphics::test {
 
@@ -42,6 +48,7 @@ struct EffectFixture {
     platform::NullRenderer renderer{runtime.stage()};
     gstage::GStageStart start{renderer, runtime, hub};
     std::deque<double> randoms;
+    std::unique_ptr<platform::TtfTextEngine> textEngine;
 
     EffectFixture() {
         start._init(800, 480);
@@ -65,6 +72,27 @@ struct EffectFixture {
         config::GraphicsDatabase::_setDatabase(nullptr);
         hub._dispose();
         AnimationKeeper::_collect();
+    }
+
+    // The text fields of the shipped fonts, and the layout of an 800 x 480 screen.
+    void useFontsAndLayout() {
+        if (!textEngine) textEngine = std::make_unique<platform::TtfTextEngine>(platform::FontRegistry{});
+        const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
+        fonts::GFont::_init(true, *textEngine, renderer.textures(), dir);
+        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
+        gui::PositionManager::_init(800, 480, 1);
+    }
+    // Drawings of the whole scene: the draw-driven decorations step once each.
+    void draw(int n) {
+        for (int i = 0; i < n; ++i) renderer.render();
+    }
+
+    // A press and a release at screen pixels, each delivered on a frame of its own.
+    void tap(double x, double y) {
+        runtime.pointerDown(x, y);
+        runtime.step();
+        runtime.pointerUp(x, y);
+        runtime.step();
     }
 
     gstage::GStageII& stage() { return *start._gStageInGame(); }

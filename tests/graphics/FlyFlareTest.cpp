@@ -66,7 +66,7 @@ TEST(FlyFlare, GivesItsPicturesBackToTheSharedPool) {
         flare._init(0, 0, 100, 0);
         flare._playAndShow();
         flare._update();
-        EXPECT_EQ(gui::StaticManager::spritePool()->pointer(), before + 4);
+        EXPECT_EQ(gui::StaticManager::spritePool()->pointer(), before + 5);
     }
     EXPECT_EQ(gui::StaticManager::spritePool()->pointer(), before);
 }

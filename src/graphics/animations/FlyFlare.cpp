@@ -31,7 +31,16 @@ gstage::GSpriteElementary* bright(std::int32_t textureId) {
 FlyFlare::FlyFlare(std::uint32_t colour) : m_colour(colour) {
     m_container = StaticManager::_getSprite();
     m_fire = bright(BitmapkontextNames::goFlare);
-    m_coin = bright(BitmapkontextNames::softCurrency);
+    // The coin picture is placed by its top-left corner everywhere in the game:
+    // it hangs centred in a holder, which is what flies.
+    m_coin = StaticManager::_getSprite();
+    m_coinPicture = bright(BitmapkontextNames::softCurrency);
+    m_coinPicture->_setPivotOnTextureByPercent(0, 0);
+    if (const auto& t = m_coinPicture->_getGTexture()) {
+        m_coinPicture->x(-t->displayWidth() / 2.0);
+        m_coinPicture->y(-t->displayHeight() / 2.0);
+    }
+    m_coin->addChild(*m_coinPicture);
     m_light = bright(BitmapkontextNames::flareWhite);
     m_fire->_setColor(colour);
     m_light->_setColor(colour);
@@ -45,6 +54,7 @@ FlyFlare::FlyFlare(std::uint32_t colour) : m_colour(colour) {
 FlyFlare::~FlyFlare() {
     o_dropTweens();
     StaticManager::_setSprite(m_fire);
+    StaticManager::_setSprite(m_coinPicture);
     StaticManager::_setSprite(m_coin);
     StaticManager::_setSprite(m_light);
     StaticManager::_setSprite(m_container);

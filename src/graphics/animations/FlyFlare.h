@@ -51,6 +51,7 @@ private:
     gstage::GSpriteElementary* m_container = nullptr;
     gstage::GSpriteElementary* m_fire = nullptr;
     gstage::GSpriteElementary* m_coin = nullptr;
+    gstage::GSpriteElementary* m_coinPicture = nullptr;
     gstage::GSpriteElementary* m_light = nullptr;
     foundation::GTweenManager m_tweens;
     foundation::GTweenRef m_flight;
