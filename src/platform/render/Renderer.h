@@ -38,6 +38,8 @@ public:
     // Started and not failed since.
     bool running() const { return m_started && !m_failed; }
     const RendererConfig& config() const { return m_config; }
+    // The widest texture side the GPU takes; 0 while unknown (not started, or no GPU).
+    virtual int maxTextureSide() const { return 0; }
 
     Node& root() { return m_root; }
     TextureRegistry& textures() { return m_textures; }

@@ -1,0 +1,26 @@
+#include "ingame/HudTexture.h"
+
+#include <cstdio>
+
+#include "config/GraphicsDatabase.h"
+#include "platform/data/IllegalOperationError.h"
+
+namespace morvi::ingame {
+
+std::shared_ptr<platform::Texture> HudTexture::_get(std::int32_t textureId) {
+    const auto& database = config::GraphicsDatabase::_getDatabase();
+    if (database && textureId >= 0) {
+        try {
+            return database->_getTexture(textureId);
+        } catch (const platform::IllegalOperationError&) {
+        }
+    }
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        std::fprintf(stderr, "morvi: a HUD picture is missing from the atlases (id %d)\n", textureId);
+    }
+    return nullptr;
+}
+
+}  // namespace morvi::ingame
