@@ -7,11 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/MainAbstract.h"
+#include "controller/GameEvents.h"
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
@@ -29,8 +33,12 @@
 #include "platform/render/SdlPngFile.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "platform/runtime/InputRecorder.h"
+#include "platform/runtime/InputScript.h"
+#include "platform/runtime/ScriptPlayer.h"
 #include "platform/runtime/SdlRuntime.h"
 #include "platform/text/TtfTextEngine.h"
+#include "platform/video/FfmpegStageVideo.h"
 
 using namespace morvi;
 
@@ -150,13 +158,14 @@ int runDemoScene(platform::Runtime& runtime, platform::Renderer& renderer, platf
 // the game ends as if its window closed, so its stores are written.
 int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
                const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
-               const std::function<void(std::function<void()>)>& drawEachFrame) {
+               const std::function<void(std::function<void()>)>& drawEachFrame,
+               const std::optional<platform::InputScript>& script, platform::GlesRenderer* gles) {
     renderer.failed.add([&runtime](const std::string&) {
         std::fprintf(stderr, "morvi: cannot draw, so the game stops\n");
         runtime.exit(1);
     });
     platform::TtfTextEngine textEngine;
-    platform::SdlPictureDecoder pictureDecoder;
+    platform::SdlPictureDecoder pictureDecoder(&renderer);
     // Headless runs play on silent stand-in channels and stay offline.
     std::unique_ptr<platform::AudioDevice> audio;
     std::unique_ptr<platform::HttpClient> http;
@@ -166,12 +175,45 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         audio = std::make_unique<platform::SdlAudio>(runtime);
         http = std::make_unique<platform::HttpClient>(&runtime);
     }
+    if (!options.events.empty()) {
+        std::string why;
+        if (!controller::GameEvents::_open(options.events, runtime, why)) {
+            std::fprintf(stderr, "morvi: %s\n", why.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<platform::InputRecorder> recorder;
+    if (!options.record.empty()) {
+        std::string why;
+        recorder = std::make_unique<platform::InputRecorder>(runtime, options.record, why);
+        if (!recorder->opened()) {
+            std::fprintf(stderr, "morvi: %s\n", why.c_str());
+            controller::GameEvents::_close();
+            return 2;
+        }
+    }
+    // The story video's plane: a window has one; a headless run has none, so
+    // a showing there ends at once.
+    std::unique_ptr<platform::FfmpegStageVideo> stageVideo;
+    if (!options.headless) {
+        stageVideo = std::make_unique<platform::FfmpegStageVideo>(runtime, renderer, audio.get());
+        runtime.stage().video(stageVideo.get());
+    }
     auto game = std::make_unique<controller::MainMobileRelease>(
         app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get(), &options});
+    std::unique_ptr<platform::ScriptPlayer> player;
+    if (script) {
+        platform::ScriptPlayer::Targets targets = game->_scriptTargets();
+        targets.shot = [gles](const std::string& file) { return gles && writeScreenshot(*gles, file); };
+        player = std::make_unique<platform::ScriptPlayer>(runtime, *script, std::move(targets));
+    }
     // Nothing is drawn between the frames: the game renders in them.
     drawEachFrame([] {});
 
     loop(options.frames);
+
+    player.reset();
+    recorder.reset();
 
     if (!runtime.exitRequested()) game->_quitNow();
     int code = runtime.exitCode();
@@ -179,6 +221,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     game.reset();
+    controller::GameEvents::_close();
     // The fields lean on the text engine and the registry, which go first.
     fonts::GFont::m_managerText.reset();
     fonts::GFont::m_managerNumber.reset();
@@ -187,10 +230,38 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
 
 int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
             const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
-            const std::function<void(std::function<void()>)>& drawEachFrame) {
+            const std::function<void(std::function<void()>)>& drawEachFrame,
+            const std::optional<platform::InputScript>& script, platform::GlesRenderer* gles) {
     if (options.demoGui) return runGuiGallery(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
     if (options.demoScene) return runDemoScene(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
-    return runRelease(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
+    return runRelease(runtime, renderer, screenshotFrom, options, loop, drawEachFrame, script, gles);
+}
+
+// The --script file, parsed before anything starts: a line that does not
+// parse ends the run with its line number and exit code 2.
+bool readScript(const std::string& file, std::optional<platform::InputScript>& script) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "morvi: cannot read the script '%s'\n", file.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::int32_t line = 0;
+    std::string why;
+    script = platform::InputScript::parse(text.str(), line, why);
+    if (!script) {
+        std::fprintf(stderr, "morvi: %s:%d: %s\n", file.c_str(), line, why.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool takesShots(const std::optional<platform::InputScript>& script) {
+    if (!script) return false;
+    for (const auto& action : script->actions())
+        if (action.kind == platform::InputScript::Kind::Shot) return true;
+    return false;
 }
 
 }  // namespace
@@ -216,11 +287,19 @@ int main(int argc, char** argv) {
         setenv("MORVI_DATA_DIR", options->dataDir.c_str(), 1);
     }
 
+    std::optional<platform::InputScript> script;
+    if (!options->script.empty() && !readScript(options->script, script)) return 2;
+
     if (options->headless) {
-        platform::HeadlessRuntime runtime;
+        platform::HeadlessRuntime::Options headless;
+        if (options->width > 0) {
+            headless.width = options->width;
+            headless.height = options->height;
+        }
+        platform::HeadlessRuntime runtime(headless);
         std::unique_ptr<platform::Renderer> renderer;
         platform::GlesRenderer* gles = nullptr;
-        if (!options->screenshot.empty()) {
+        if (!options->screenshot.empty() || takesShots(script)) {
             auto offscreen = platform::GlesRenderer::offscreen(runtime.stage(), runtime.stage().width(),
                                                                runtime.stage().height(), error);
             if (!offscreen) {
@@ -234,13 +313,20 @@ int main(int argc, char** argv) {
         }
         platform::SlotId drawSlot = 0;
         return runGame(
-            runtime, *renderer, gles, *options, [&](std::int64_t n) { runtime.run(n, n < 0); },
+            runtime, *renderer, options->screenshot.empty() ? nullptr : gles, *options,
+            [&](std::int64_t n) { runtime.run(n, n < 0); },
             [&](std::function<void()> draw) {
                 runtime.stage().enterFrame().remove(drawSlot);
                 if (draw) drawSlot = runtime.stage().enterFrame().add(std::move(draw));
-            });
+            },
+            script, gles);
     }
-    auto runtime = platform::SdlRuntime::create(platform::SdlRuntime::Options{}, error);
+    platform::SdlRuntime::Options window;
+    if (options->width > 0) {
+        window.width = options->width;
+        window.height = options->height;
+    }
+    auto runtime = platform::SdlRuntime::create(window, error);
     if (!runtime) {
         std::fprintf(stderr,
                      "morvi: no display to open a window on (%s); run with --headless [--frames N] instead\n",
@@ -248,8 +334,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto renderer = platform::GlesRenderer::forWindow(runtime->stage(), runtime->nativeWindow());
+    if (options->fullscreen) runtime->setFullScreen(true);
     return runGame(
         *runtime, *renderer, options->screenshot.empty() ? nullptr : renderer.get(), *options,
         [&](std::int64_t n) { runtime->run(n); },
-        [&](std::function<void()> draw) { runtime->setPresentHook(std::move(draw)); });
+        [&](std::function<void()> draw) { runtime->setPresentHook(std::move(draw)); }, script, renderer.get());
 }

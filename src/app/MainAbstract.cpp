@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include <pugixml.hpp>
+
 #include "config/GraphicsDatabase.h"
+#include "controller/GameEvents.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
@@ -16,6 +19,7 @@
 #include "loaders/LevelLoaderBin.h"
 #include "loaders/LevelLoaderXML.h"
 #include "localisation/Localization.h"
+#include "mainMenu/MainMenuMediator.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/defs/skin/SoundFactoryAlien.h"
 #include "soundEngine/defs/skin/SoundFactoryCandy.h"
@@ -212,7 +216,15 @@ void MainAbstract::o_loadSounds() {
     for (const std::string& list : {MAIN_SOUNDS_URL, MAIN_SOUNDTRACK_URL}) {
         m_files->load(
             list,
-            [this](std::vector<std::uint8_t>) {
+            [this, list](std::vector<std::uint8_t> bytes) {
+                // A damaged list is a broken install like a missing one.
+                pugi::xml_document document;
+                const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+                if (!parsed || !document.document_element()) {
+                    o_startupFailed("the sound lists did not load (" + list + ": not well-formed XML" +
+                                    (parsed ? std::string() : std::string(", ") + parsed.description()) + ")");
+                    return;
+                }
                 --m_soundListsUnchecked;
                 o_tryInicialize();
             },
@@ -363,6 +375,11 @@ void MainAbstract::o_createMainMenuMediator() {
     }
 }
 
+std::unique_ptr<IMainMenuMediator> MainAbstract::o_newMainMenuMediator() {
+    return std::make_unique<mainMenu::MainMenuMediator>(*m_categoryDefs, *m_mainDatabase, *m_guiManager,
+                                                        *m_globalStage, *m_playerProfile, m_runtime);
+}
+
 void MainAbstract::o_setStatusOnFromProfile() {
     if (!m_mainMenuMediator) return;
     const auto first = o_firstCategory();
@@ -401,6 +418,7 @@ void MainAbstract::o_changeSkin(const std::string& skinId) {
     // The skin manager switches to the skin here once the skins exist, and
     // its factories go to the game core; the sound table already follows.
     m_currentSkin = skinId;
+    controller::GameEvents::_emit("skin", {{"id", skinId}});
     const auto table = m_soundFactories.find(skinId);
     m_soundModel->_setFactory(table != m_soundFactories.end() ? table->second.get()
                                                               : m_soundFactories.at("CLASSIC").get());
@@ -525,6 +543,7 @@ void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
     o_changeProgress();
     m_localStorage->_flushAll();
+    controller::GameEvents::_emit("flush");
 }
 
 void MainAbstract::o_actionIncrementChange() {

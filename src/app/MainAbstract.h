@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/EmbededTextures.h"
-#include "app/IMainMenuMediator.h"
+#include "interfaces/IMainMenuMediator.h"
 #include "app/StartupLoadingDisplaylist.h"
 #include "app/StartupLoadingGSprite.h"
 #include "config/IGraphicsDatabase.h"
@@ -55,6 +55,8 @@
 #include "utils/connection/ConectionStatusRegister.h"
 
 namespace morvi::app {
+
+using interfaces::IMainMenuMediator;
 
 class MainAbstract {
 public:
@@ -112,9 +114,11 @@ protected:
     // The game-core mediator, made in the GUI step.
     virtual std::unique_ptr<engine::GameCoreMediator> o_newGameCoreMediator();
 
+    // The main-menu mediator over the level database's categories; none lets
+    // the queue go on at once.
+    virtual std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator();
+
     // --- Plug points for subsystems that are not in the game yet ---
-    // The main-menu mediator; none until the menus exist (the queue then goes on at once).
-    virtual std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator() { return nullptr; }
     // Starts loading the sounds and calls o_soundLoaded when they are in, or
     // o_startupFailed when a sound list cannot be read. Without sound playback
     // (or with sounds off) the sound database is empty and comes on a later frame.

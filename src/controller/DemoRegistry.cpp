@@ -1,10 +1,14 @@
 #include "controller/DemoRegistry.h"
 
+#include "controller/DemoDialogs.h"
+
 namespace morvi::controller {
 
 const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     // Each developer view adds its row here.
-    static const std::vector<Demo> demos = {};
+    static const std::vector<Demo> demos = {
+        {"dialog", &DemoDialogs::_wanted, &DemoDialogs::_open},
+    };
     return demos;
 }
 

@@ -67,7 +67,7 @@ void InGameHudController::o_noGoldOnSuperWeapon(std::int32_t price) {
     fonts::MTextField* text = m_message->_setText();
     localisation::Localization::_mapAndUpdateAdvancedSubstitue(text, NO_GOLD_TEXT, price);
     const auto centre = gui::PositionManager::_getPosition(20);
-    m_message->_setTextOnScreen(centre.x - popUp::PopUpMessageOnScreen::WIDTH / 2.0, centre.y - 20,
+    m_message->_setTextOnScreen(centre.x, centre.y - 20,
                                 fonts::GFont::COLOR_YELLOW);
     m_message->_activate(true);
     m_messageFrames = MESSAGE_FRAMES;

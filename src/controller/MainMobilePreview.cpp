@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "config/GraphicsDatabase.h"
+#include "controller/BackKeyController.h"
 #include "controller/DemoRegistry.h"
+#include "controller/GameEvents.h"
+#include "controller/TextOnScreen.h"
 #include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
@@ -37,10 +40,11 @@ MainMobilePreview::MainMobilePreview(const Host& host) : MainAbstract(o_settings
 }
 
 MainMobilePreview::~MainMobilePreview() {
-    if (m_guiNode) {
-        if (m_menuBackground) m_guiNode->removeChild(*m_menuBackground);
-        if (m_menuTitle) m_guiNode->removeChild(*m_menuTitle);
-    }
+    playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.remove(m_coinsSlot);
+}
+
+mainMenu::MainMenuMediator* MainMobilePreview::_getMainMenu() const {
+    return dynamic_cast<mainMenu::MainMenuMediator*>(m_mainMenuMediator.get());
 }
 
 void MainMobilePreview::o_startLoadings() {
@@ -84,6 +88,53 @@ void MainMobilePreview::o_create_GameCoreMediator() {
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
     MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator();
     playerProfile::GoldLogic::_setDefaultCoins(m_playerProfile->_getPlayerSoftCurrency());
+    m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add(
+        [](std::int32_t balance) { GameEvents::_emit("coins", {{"balance", balance}}); });
+    o_wireMenus();
+}
+
+void MainMobilePreview::o_wireMenus() {
+    mainMenu::MainMenuMediator* menu = _getMainMenu();
+    if (!menu) return;
+    // The trainings switch the button to its normal look once they exist.
+    menu->_achievemetnsButtonVisible(false);
+    menu->SIGNAL_PLAY_VIDEO.add([](bool playing) { GameEvents::_emit("video", {{"playing", playing}}); });
+    // News and coupons are not built: their requests go unanswered.
+}
+
+void MainMobilePreview::o_watchScreen() {
+    mainMenu::MainMenuMediator* menu = _getMainMenu();
+    if (!menu || !menu->_isShowed()) {
+        m_lastScreen.reset();
+        return;
+    }
+    const std::optional<std::string> current = menu->_getCurrentScreenId();
+    if (current == m_lastScreen) return;
+    m_lastScreen = current;
+    if (current) GameEvents::_emit("screen", {{"id", *current}});
+}
+
+void MainMobilePreview::o_backKey() {
+    mainMenu::MainMenuMediator* menu = _getMainMenu();
+    if (!menu || !menu->_isShowed()) return;
+    const std::optional<std::string> current = menu->_getCurrentScreenId();
+    if (!current) return;
+    // On the main menu screen the key will toggle the quit dialog.
+    if (const auto back = BackKeyController::_screenBack(*current))
+        menu->_changeScreen(*back, mainMenu::ScreenDefault::TYPE_START);
+}
+
+platform::ScriptPlayer::Targets MainMobilePreview::_scriptTargets() {
+    platform::ScriptPlayer::Targets targets;
+    targets.text = [this](const std::string& text) { return TextOnScreen::_find(m_renderer, text); };
+    targets.cell = [this](std::int32_t column, std::int32_t row) -> std::optional<platform::ScriptPlayer::Point> {
+        if (m_menuShown || !m_gameCoreMediator || !m_gameCoreMediator->_getLevelId()) return std::nullopt;
+        if (!Constants::_inGridArea(column, row)) return std::nullopt;
+        // The in-game stage is drawn at 1 / zoom.
+        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        return platform::ScriptPlayer::Point{Constants::_getPixelX(column) / zoom, Constants::_getPixelY(row) / zoom};
+    };
+    return targets;
 }
 
 void MainMobilePreview::o_completedLoadings() {
@@ -107,41 +158,18 @@ void MainMobilePreview::o_aplicationInicialized() {
     MainAbstract::o_aplicationInicialized();
 }
 
-void MainMobilePreview::o_buildMenuPlaceholder() {
-    if (m_menuBackground || !m_guiNode) return;
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
-    const double W = Constants::_STAGE_WIDTH * zoom;
-    const double H = Constants::_STAGE_HEIGHT * zoom;
-    m_menuBackground = std::make_unique<gstage::GSpriteElementary>();
-    m_menuBackground->_setTexture(config::GraphicsDatabase::_getTextureByString("mainBackGroundClassic"));
-    m_menuBackground->_setPivotOnTextureByPercent(0.5, 0.5);
-    m_menuBackground->x(W / 2);
-    m_menuBackground->y(H / 2);
-    m_menuTitle = std::make_unique<gstage::GSpriteElementary>();
-    m_menuTitle->_setTexture(config::GraphicsDatabase::_getTextureByString("tarskBlastTitle"));
-    m_menuTitle->_setPivotOnTextureByPercent(0.5, 0.5);
-    m_menuTitle->x(W / 2);
-    m_menuTitle->y(H / 2 - 60);
-    // Below the GUI layers, so that dialogs stand over it.
-    m_guiNode->addChildAt(*m_menuBackground, 0);
-    m_guiNode->addChildAt(*m_menuTitle, 1);
-}
-
 void MainMobilePreview::o_showMainMenu() {
     if (m_inGameHudController) m_inGameHudController->_closeAll();
-    o_buildMenuPlaceholder();
-    if (m_menuBackground) m_menuBackground->visible(true);
-    if (m_menuTitle) m_menuTitle->visible(true);
     m_menuShown = true;
     MainAbstract::o_showMainMenu();
+    o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_MAIN_MENU);
 }
 
 void MainMobilePreview::o_hideMainMenu() {
-    if (m_menuBackground) m_menuBackground->visible(false);
-    if (m_menuTitle) m_menuTitle->visible(false);
     m_menuShown = false;
     MainAbstract::o_hideMainMenu();
+    o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_INGAME);
 }
 
@@ -149,6 +177,7 @@ void MainMobilePreview::o_update() {
     // The world time lock, time validation, in-game menu, offers, trainings
     // window and progress mediator update here once they exist.
     MainAbstract::o_update();
+    o_watchScreen();
     if (m_inGameHudController) m_inGameHudController->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }

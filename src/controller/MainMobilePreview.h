@@ -1,27 +1,34 @@
 #pragma once
 // The application controller: works out the screen metrics before the GPU
 // stage starts, creates the game core switched off, sets the coin balance
-// from the profile and shows the main menu at the end of start-up. Until the
-// menus exist, the main menu is a placeholder: the title over the menu
-// background, so that a player sees the game reach its menu.
+// from the profile, wires the menus and shows the main menu at the end of
+// start-up. It writes the game's events from the signals it hears.
 
 #include <memory>
 
 #include "app/MainAbstract.h"
 #include "controller/InGameHudController.h"
-#include "gstage/GSpriteElementary.h"
+#include "mainMenu/MainMenuMediator.h"
+#include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/LocalNotifications.h"
 #include "utils/connection/IInternetConnection.h"
 
 namespace morvi::controller {
 
 class MainMobilePreview : public app::MainAbstract {
+    // The dialogs' developer view builds them over the started game.
+    friend class DemoDialogs;
+
 public:
     explicit MainMobilePreview(const Host& host);
     ~MainMobilePreview() override;
 
-    // The placeholder menu is on screen.
+    // The menus are on screen.
     bool _isMainMenuShown() const { return m_menuShown; }
+    // The menus; null before their start-up step (or when a subclass made none).
+    mainMenu::MainMenuMediator* _getMainMenu() const;
+    // Where a script's texts and grid cells are on screen.
+    platform::ScriptPlayer::Targets _scriptTargets();
 
 protected:
     void o_startLoadings() override;
@@ -41,10 +48,14 @@ protected:
     virtual void o_closeAplication() {}
     // Every report of the connection monitor: kept and passed to every receiver.
     void o_conectedOnInternet(bool online);
+    // The back key, once nothing on the stage has the focus.
+    void o_backKey();
 
 private:
     static const Host& o_settings(const Host& host);
-    void o_buildMenuPlaceholder();
+    void o_wireMenus();
+    // A "screen" event whenever the shown menu changes screen.
+    void o_watchScreen();
     // The current playlist paused, the given one made current and continued.
     void o_switchPlaylist(const std::string& playlist);
 
@@ -52,11 +63,13 @@ private:
     std::unique_ptr<utils::IInternetConnection> m_connection;
     bool m_connectionChecked = false;
     std::unique_ptr<platform::LocalNotifications> m_localNotifications;
-    std::unique_ptr<gstage::GSpriteElementary> m_menuBackground;
-    std::unique_ptr<gstage::GSpriteElementary> m_menuTitle;
     bool m_menuShown = false;
+    std::optional<std::string> m_lastScreen;
+    platform::SlotId m_coinsSlot = 0;
     // The info boxes and the coins message of the HUD.
     std::unique_ptr<InGameHudController> m_inGameHudController;
+    // What a developer view made, kept for the whole run.
+    std::shared_ptr<void> m_demoView;
 };
 
 }  // namespace morvi::controller

@@ -99,6 +99,9 @@ void PlayerProfile::_initPlayerProfile(Section global, Section leaderBoard, Sect
         }
         section._setSaveDada(std::move(map));
     };
+    const std::array<const Section*, SECTION_COUNT> given = {&global, &leaderBoard, &levelProgress, &timeIncrement,
+                                                             &offer, &news, &levelIndex};
+    for (std::size_t i = 0; i < SECTION_COUNT; ++i) m_lostSections[i] = !*given[i] || !(*given[i])->isMap();
     wrap(m_global, std::move(global), "global");
     wrap(m_leaderBoard, std::move(leaderBoard), "leaderboard");
     wrap(m_levelProgress, std::move(levelProgress), "level-progress");
@@ -134,6 +137,12 @@ double PlayerProfile::o_readTime(const Value& stored) {
 }
 
 bool PlayerProfile::o_readBool(const Value& stored) { return stored.isText() && stored.asText() == "true"; }
+
+std::optional<double> PlayerProfile::o_storedNumber(const Value& stored) {
+    if (stored.isNumber()) return std::isfinite(stored.asNumber()) ? std::optional<double>(stored.asNumber()) : std::nullopt;
+    if (!stored.isText()) return std::nullopt;
+    return numberOf(stored.asText());
+}
 
 std::optional<std::string> PlayerProfile::o_readText(const Value& stored) {
     if (!stored.isText()) return std::nullopt;

@@ -9,6 +9,7 @@
 // when every outstanding migration went through, so a damaged profile or a
 // level database of another shape never leaves a half-migrated profile.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,8 +66,10 @@ public:
     static std::unique_ptr<PlayerProfile> _getDefaultPlayerProfile(const loaders::MainDataBase& mainDatabase,
                                                                    const loaders::CategoryList& categoryDefs,
                                                                    platform::Runtime& runtime);
-    // Runs the missing migrations; true when a marker was set. Nothing is
-    // changed (and false returned) when the update cannot be completed.
+    // Mends a stored profile (sections the stores lost rebuilt, values of the
+    // wrong kind or out of range back to a new profile's, each said in the
+    // debug output), then runs the missing migrations; true when anything was
+    // changed. The migrations change nothing when they cannot be completed.
     bool _updateProfileVersion(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
 
     // The backing maps, to hand to the stores.
@@ -273,10 +276,14 @@ private:
     friend class PlayerProfileTestAccess;
     struct Scratch {};
 
-    static inline const std::string PROFILE_UPDATE_LEVEL_INDEXED = "LEVEL_INDEXED";
-
-    // A profile for the version update to work on: not registered as the instance.
+public:
+    // A profile to work on (the version update's, the mends' defaults): not
+    // registered as the instance. Only the profile itself can name Scratch.
     PlayerProfile(Scratch, Clock wallClock, Random random);
+
+private:
+    static inline const std::string PROFILE_UPDATE_LEVEL_INDEXED = "LEVEL_INDEXED";
+    static constexpr std::size_t SECTION_COUNT = 7;
 
     // Value conventions.
     static std::string o_intText(std::int32_t value);
@@ -286,6 +293,8 @@ private:
     static double o_readTime(const platform::Value& stored);
     static bool o_readBool(const platform::Value& stored);
     static std::optional<std::string> o_readText(const platform::Value& stored);
+    // The number a stored value holds (a number, or a text of one); none when it holds none.
+    static std::optional<double> o_storedNumber(const platform::Value& stored);
     // A single value of the global section: record id and attribute are its key.
     platform::Value o_globalValue(Text key) const { return m_global._getAtributteValue(key, key); }
     void o_setGlobalValue(Text key, const std::string& text) { m_global._addAttribute(key, key, text); }
@@ -298,6 +307,18 @@ private:
 
     // Worlds and levels.
     void _setWorldStats(Text worldId, std::int32_t totalLevels);
+
+    // The first-run profile's contents, on this profile.
+    void o_fillAsNew(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
+    std::unique_ptr<PlayerProfile> o_newDefaults(const loaders::MainDataBase& mainDatabase,
+                                                 const loaders::CategoryList& categoryDefs) const;
+
+    // Mends of a stored profile, before its migrations: sections the stores
+    // could not give back are rebuilt, stored values of the wrong kind or out
+    // of range fall back to a new profile's. True when anything was changed.
+    bool o_mendLostSections(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
+    bool o_checkStoredValues(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
+    DictonaryDatabase& o_section(std::size_t which);
 
     // Migrations.
     bool o_hasPendingMigrations() const;
@@ -326,6 +347,9 @@ private:
     bool m_registered;
     // Set on the scratch profile once the level rebuild ran, for its check.
     bool m_rebuiltLevels = false;
+    // Sections given no map at _initPlayerProfile, in its order; all of them
+    // for a profile that read nothing from the stores.
+    std::array<bool, SECTION_COUNT> m_lostSections{};
     DictonaryDatabase m_leaderBoard;
     DictonaryDatabase m_levelProgress;
     DictonaryDatabase m_timeIncrement;

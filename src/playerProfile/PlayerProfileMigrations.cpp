@@ -158,12 +158,14 @@ bool PlayerProfile::o_levelDatabaseFits(const loaders::MainDataBase& mainDatabas
 
 bool PlayerProfile::_updateProfileVersion(const loaders::MainDataBase& mainDatabase,
                                           const loaders::CategoryList& categoryDefs) {
-    if (!o_hasPendingMigrations()) return false;
+    bool mended = o_mendLostSections(mainDatabase, categoryDefs);
+    mended = o_checkStoredValues(mainDatabase, categoryDefs) || mended;
+    if (!o_hasPendingMigrations()) return mended;
     if (o_needsLevelDatabase() && !o_levelDatabaseFits(mainDatabase, categoryDefs)) {
         std::fprintf(stderr,
                      "morvi: profile: the level database lacks the seven worlds of \"classic\"; "
                      "the profile update is left for a later start\n");
-        return false;
+        return mended;
     }
 
     PlayerProfile scratch(Scratch{}, m_wallClock, m_random);
@@ -172,10 +174,10 @@ bool PlayerProfile::_updateProfileVersion(const loaders::MainDataBase& mainDatab
     const bool changed = scratch.o_runMigrations(mainDatabase, categoryDefs);
     if (!scratch.o_rebuiltProfileIsSound()) {
         std::fprintf(stderr, "morvi: profile: the rebuilt level records failed their check; profile left as it was\n");
-        return false;
+        return mended;
     }
     o_installSectionsFrom(scratch);
-    return changed;
+    return changed || mended;
 }
 
 void PlayerProfile::o_copySectionsFrom(const PlayerProfile& source) {

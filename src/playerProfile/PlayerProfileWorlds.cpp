@@ -240,7 +240,19 @@ std::unique_ptr<PlayerProfile> PlayerProfile::_getDefaultPlayerProfile(const loa
                                                                        const loaders::CategoryList& categoryDefs,
                                                                        Clock wallClock, Random random) {
     auto profile = std::make_unique<PlayerProfile>(std::move(wallClock), std::move(random));
-    PlayerProfile& p = *profile;
+    profile->o_fillAsNew(mainDatabase, categoryDefs);
+    return profile;
+}
+
+std::unique_ptr<PlayerProfile> PlayerProfile::o_newDefaults(const loaders::MainDataBase& mainDatabase,
+                                                            const loaders::CategoryList& categoryDefs) const {
+    auto profile = std::make_unique<PlayerProfile>(Scratch{}, m_wallClock, m_random);
+    profile->o_fillAsNew(mainDatabase, categoryDefs);
+    return profile;
+}
+
+void PlayerProfile::o_fillAsNew(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs) {
+    PlayerProfile& p = *this;
     p._initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 
     for (const auto& category : categoryDefs) {
@@ -313,7 +325,6 @@ std::unique_ptr<PlayerProfile> PlayerProfile::_getDefaultPlayerProfile(const loa
     for (const char* boss : {"boss_1", "boss_2", "boss_3", "boss_4", "boss_5"}) p._setBossRewarded(boss, false);
 
     p._updateProfileVersion(mainDatabase, categoryDefs);
-    return profile;
 }
 
 }  // namespace morvi::playerProfile

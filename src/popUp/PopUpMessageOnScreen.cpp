@@ -6,19 +6,22 @@
 namespace morvi::popUp {
 
 PopUpMessageOnScreen::PopUpMessageOnScreen(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage)
-    : PopUpAbstract(guiManager, globalStage), m_text(fonts::GFont::_getFontMorviYellow(26)) {
+    : PopUpAbstract(guiManager, globalStage), m_text(fonts::GFont::_getFontMorviYellow(TEXT_SIZE)) {
     m_container->_setLayerId(gui::LayerConfig::LEVEL_COMPLETED);
-    m_text->_width(WIDTH);
+    m_text->_width(TEXT_WIDTH);
     m_text->_alignC();
     m_container->addChild(*m_text);
 }
 
-PopUpMessageOnScreen::~PopUpMessageOnScreen() { m_container->removeChildren(); }
+PopUpMessageOnScreen::~PopUpMessageOnScreen() {
+    _activate(false);
+    m_container->removeChildren();
+}
 
-void PopUpMessageOnScreen::_setTextOnScreen(double x, double y, std::uint32_t color) {
-    m_text->x(x);
+void PopUpMessageOnScreen::_setTextOnScreen(double x, double y, std::uint32_t colour) {
+    m_text->x(x - TEXT_WIDTH / 2.0);
     m_text->y(y);
-    m_text->_colorRedraw(color);
+    m_text->_colorRedraw(colour);
 }
 
 }  // namespace morvi::popUp

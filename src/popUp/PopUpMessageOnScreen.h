@@ -1,6 +1,7 @@
 #pragma once
-// A short message over the screen: one yellow line, 480 wide and centred,
-// placed and coloured by whoever shows it.
+// The tutorials' caption: one yellow line of text, 480 wide and centred,
+// standing over the level without a panel or a dim, so the level stays
+// visible and playable beneath it.
 
 #include <cstdint>
 
@@ -11,14 +12,16 @@ namespace morvi::popUp {
 
 class PopUpMessageOnScreen : public gui::PopUpAbstract {
 public:
-    static constexpr std::int32_t WIDTH = 480;
+    static constexpr std::int32_t TEXT_WIDTH = 480;
+    static constexpr std::int32_t TEXT_SIZE = 26;
 
     PopUpMessageOnScreen(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage);
     ~PopUpMessageOnScreen() override;
 
-    // The text field's place (its left edge and top) and colour.
-    void _setTextOnScreen(double x, double y, std::uint32_t color);
-    // The text field, to bind a text key to it.
+    // The text's centre line at x, its top at y, in design pixels; the colour
+    // is the text's new fill.
+    void _setTextOnScreen(double x, double y, std::uint32_t colour);
+    // The text field, to bind a key to it.
     fonts::MTextField* _setText() const { return m_text; }
 
 private:

@@ -402,5 +402,21 @@ TEST_F(StartupFailureTest, MissingSoundLists) {
     expectErrorScreen(run, app, "sound lists");
 }
 
+TEST_F(StartupFailureTest, DamagedSoundLists) {
+    TemporaryFolder root("morvi-app-root");
+    std::filesystem::create_directories(root.path() / "asset/output/sound");
+    for (const char* part : {"asset/fonts", "asset/output/atlases", "asset/output/categoryMain.bin",
+                             "asset/output/sound/soundtrack.xml", "asset/output/sound/soundtrack"}) {
+        const auto from = std::filesystem::path(MORVI_BUILD_ROOT) / part;
+        if (std::filesystem::is_directory(from)) std::filesystem::create_directory_symlink(from, root.path() / part);
+        else std::filesystem::create_symlink(from, root.path() / part);
+    }
+    std::ofstream(root.path() / "asset/output/sound/sounds.xml") << "<data><sound soundID=\"cut";
+    BuiltAssets broken(root.path());
+    AppRun run;
+    AppProbe& app = run.make(stores.path());
+    expectErrorScreen(run, app, "sounds.xml: not well-formed XML");
+}
+
 }  // namespace
 }  // namespace morvi::app::test

@@ -52,12 +52,12 @@ TEST(LevelFileRead, ValidLevels) {
         {"lives read as the leading integer",
          levelXml(4, 1,
                   R"(<settings id="0" gridX="0" lifes="3abc"/><settings id="0" gridX="1" lifes="abc"/>)"
-                  R"(<settings id="0" gridX="2" lifes=" -2"/><settings id="0" gridX="3" lifes="+4"/>)"),
+                  R"(<settings id="0" gridX="2" lifes=" 99"/><settings id="0" gridX="3" lifes="+4"/>)"),
          [](const LevelFile& level) {
              ASSERT_EQ(level._settings.size(), 4u);
              EXPECT_EQ(lifesOf(level, 0)._lifes, 3);
              EXPECT_EQ(lifesOf(level, 1)._lifes, 0);
-             EXPECT_EQ(lifesOf(level, 2)._lifes, -2);
+             EXPECT_EQ(lifesOf(level, 2)._lifes, 99);
              EXPECT_EQ(lifesOf(level, 3)._lifes, 4);
          }},
         {"no settings child gives no piece; other children are skipped",
@@ -85,6 +85,9 @@ TEST(LevelFileRead, ValidLevels) {
          [](const LevelFile& level) { EXPECT_EQ(level._lifes, 5); }},
         {"taps: Lifes 7 wins over lifes 5", R"(<level gridX="2" gridY="2" Lifes="7" lifes="5"/>)",
          [](const LevelFile& level) { EXPECT_EQ(level._lifes, 7); }},
+        {"taps and lives at their bounds",
+         levelXml(2, 1, R"(<settings id="0" lifes="99"/><settings id="11" gridX="1" createLifes="99"/>)", "Lifes=\"999\""),
+         [](const LevelFile& level) { EXPECT_EQ(level._lifes, 999); }},
         {"score 3,1;5 lists two solutions", R"(<level gridX="1" gridY="1" score="3,1;5" bestWay="0,0"/>)",
          [](const LevelFile& level) {
              EXPECT_EQ(level._solutions, (std::vector<std::vector<std::int32_t>>{{3, 1}, {5}}));
@@ -156,6 +159,19 @@ TEST(LevelFileRead, InvalidLevelsNameTheFileAndTheElement) {
          R"(test.xml: settings element 3 <settings id="0" gridX="1" gridY="1"/>: cell (1, 1) already holds settings element 1)"},
         {"a direction that is no code", levelXml(6, 6, R"(<settings id="2" lifes="1" move="8"/>)"),
          R"(test.xml: settings element 1 <settings id="2" lifes="1" move="8"/>: direction 8 is not a direction code 0 to 7)"},
+        {"negative lives", levelXml(6, 6, R"(<settings id="0" lifes=" -2"/>)"),
+         R"(test.xml: settings element 1 <settings id="0" lifes=" -2"/>: lifes -2 is not 0 to 99)"},
+        {"lives beyond the bound", levelXml(6, 6, R"(<settings id="1" lifes="100"/>)"),
+         R"(test.xml: settings element 1 <settings id="1" lifes="100"/>: lifes 100 is not 0 to 99)"},
+        {"lives that wrap to the lowest integer", levelXml(6, 6, R"(<settings id="0" lifes="2147483648"/>)"),
+         R"(test.xml: settings element 1 <settings id="0" lifes="2147483648"/>: lifes -2147483648 is not 0 to 99)"},
+        {"a black hole giving negative lives", levelXml(6, 6, R"(<settings id="11" createLifes="-1"/>)"),
+         R"(test.xml: settings element 1 <settings id="11" createLifes="-1"/>: createLifes -1 is not 0 to 99)"},
+        {"a black hole giving too many lives", levelXml(6, 6, R"(<settings id="11" createLifes="4294967396"/>)"),
+         R"(test.xml: settings element 1 <settings id="11" createLifes="4294967396"/>: createLifes 100 is not 0 to 99)"},
+        {"negative taps", R"(<level gridX="2" gridY="2" lifes="-1"/>)", "test.xml: taps -1 is not 0 to 999"},
+        {"taps beyond the bound", R"(<level gridX="2" gridY="2" Lifes="1000" lifes="5"/>)",
+         "test.xml: taps 1000 is not 0 to 999"},
         {"no grid size", R"(<level lifes="3"/>)",
          "test.xml: grid size 0 x 0: each side must be 1 to 100 cells"},
         {"a grid too large to allocate", R"(<level gridX="6" gridY="1000000"/>)",

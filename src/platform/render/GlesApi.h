@@ -38,6 +38,7 @@ namespace morvi::platform {
     X(GenFramebuffers, void, (GLsizei, GLuint*))                                                          \
     X(GenTextures, void, (GLsizei, GLuint*))                                                              \
     X(GetError, GLenum, ())                                                                               \
+    X(GetIntegerv, void, (GLenum, GLint*))                                                                \
     X(GetProgramInfoLog, void, (GLuint, GLsizei, GLsizei*, GLchar*))                                      \
     X(GetProgramiv, void, (GLuint, GLenum, GLint*))                                                       \
     X(GetShaderInfoLog, void, (GLuint, GLsizei, GLsizei*, GLchar*))                                       \

@@ -235,6 +235,9 @@ bool GlesRenderer::o_start(std::string& error) {
     GlesApi& gl = m_gl->api;
     if (!gl.load(error)) return false;
     if (const GLubyte* name = gl.GetString(GL_RENDERER)) m_description = reinterpret_cast<const char*>(name);
+    GLint side = 0;
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    m_maxTextureSide = side > 0 ? side : 0;
 
     if (!link(gl, PLAIN_FRAGMENT_SHADER, m_gl->plain, error) || !link(gl, FULL_FRAGMENT_SHADER, m_gl->full, error))
         return false;

@@ -43,6 +43,7 @@ public:
     void finish();
     // The GL renderer's name, once started ("llvmpipe ..." under Mesa without a GPU).
     const std::string& description() const { return m_description; }
+    int maxTextureSide() const override { return m_maxTextureSide; }
 
 protected:
     bool o_start(std::string& error) override;
@@ -59,6 +60,7 @@ private:
     std::int32_t m_targetHeight;
     std::unique_ptr<Gl> m_gl;
     std::string m_description;
+    int m_maxTextureSide = 0;
 };
 
 }  // namespace morvi::platform

@@ -38,6 +38,8 @@ public:
     // Started and not failed since.
     bool running() const { return m_started && !m_failed; }
     const RendererConfig& config() const { return m_config; }
+    // The widest texture side the GPU takes; 0 while unknown (not started, or no GPU).
+    virtual int maxTextureSide() const { return 0; }
 
     Node& root() { return m_root; }
     TextureRegistry& textures() { return m_textures; }
@@ -45,6 +47,12 @@ public:
     // camera leaves when it is destroyed.
     void setCamera(Camera* camera);
     Camera* camera() const { return m_camera; }
+
+    // While set, only this node (and its children) is drawn, in viewport
+    // pixels under no camera, and no node takes a tap: a full-screen video.
+    // It must outlive the setting or be taken off first.
+    void exclusive(Node* node) { m_exclusive = node; }
+    Node* exclusive() const { return m_exclusive; }
 
     // Pointer over and out for nodes that moved under a pointer standing still.
     void update();
@@ -100,6 +108,7 @@ private:
     Node m_root{"root"};
     TextureRegistry m_textures;
     Camera* m_camera = nullptr;
+    Node* m_exclusive = nullptr;
     DrawList m_list;
     Watched m_pressed;
     Watched m_hovered;

@@ -59,7 +59,13 @@ void LocalStorage::_init() {
     m_timers.push_back(*id);
 }
 
-bool LocalStorage::_isFirstRun() const { return !store(GLOBAL).value(kFirstRun).truthy(); }
+bool LocalStorage::_isFirstRun() const {
+    // Decided from every section, not the global store's flag alone: a lost
+    // or damaged global store must not turn intact progress into a new profile.
+    for (const Section& s : _getAllStorages())
+        if (s && !s->entries().empty()) return false;
+    return true;
+}
 
 void LocalStorage::_firstRunCompleted() { store(GLOBAL).setValue(kFirstRun, true); }
 

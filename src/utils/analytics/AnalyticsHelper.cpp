@@ -97,6 +97,9 @@ void AnalyticsHelper::_dispose() {
     m_idStore.reset();
     m_nextHeartbeat.reset();
     m_runtime = nullptr;
+    // The detection read the device of the runtime that goes with this game;
+    // a later game in the same process detects its own.
+    Platform::_reset();
 }
 
 }  // namespace morvi::utils

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/render/NullRenderer.h"
 #include "platform/render/SdlPictureDecoder.h"
+#include "platform/runtime/HeadlessRuntime.h"
 
 namespace morvi::platform {
 namespace {
@@ -99,6 +102,36 @@ TEST(SdlPictureDecoderFailureTest, BytesThatAreNoPictureGiveAReason) {
     cut.resize(cut.size() - 20);
     std::string error;
     EXPECT_FALSE(SdlPictureDecoder().decode(cut.data(), cut.size(), error));
+}
+
+// A GPU whose textures stop at 16 pixels a side.
+class SmallGpu : public NullRenderer {
+public:
+    using NullRenderer::NullRenderer;
+    int maxTextureSide() const override { return 16; }
+};
+
+TEST(SdlPictureDecoderFailureTest, PicturesLargerThanATextureAreRefusedBeforeDecoding) {
+    // Only the header is true: 60000 x 60000 would be 14 GB of pixels.
+    Bytes huge = png(1, 6, {{1, 2, 3, 4}});
+    const Bytes declared = {0, 0, 0xEA, 0x60, 0, 0, 0xEA, 0x60};
+    std::copy(declared.begin(), declared.end(), huge.begin() + 16);
+    std::string error;
+    EXPECT_FALSE(SdlPictureDecoder().decode(huge.data(), huge.size(), error));
+    EXPECT_EQ(error, "declares 60000 x 60000 pixels, more than the 8192 x 8192 a picture may have");
+
+    const Bytes row8192(8192 * 4, 9), row8193(8193 * 4, 9);
+    const Bytes widest = png(8192, 6, {row8192});
+    EXPECT_TRUE(SdlPictureDecoder().decode(widest.data(), widest.size(), error));
+    const Bytes wide = png(8193, 6, {row8193});
+    EXPECT_FALSE(SdlPictureDecoder().decode(wide.data(), wide.size(), error));
+
+    HeadlessRuntime rt;
+    SmallGpu gpu(rt.stage());
+    const Bytes fits = png(16, 6, {Bytes(16 * 4, 1)}), over = png(17, 6, {Bytes(17 * 4, 1)});
+    EXPECT_TRUE(SdlPictureDecoder(&gpu).decode(fits.data(), fits.size(), error));
+    EXPECT_FALSE(SdlPictureDecoder(&gpu).decode(over.data(), over.size(), error));
+    EXPECT_EQ(error, "declares 17 x 1 pixels, more than the 16 x 16 a picture may have");
 }
 
 }  // namespace

@@ -176,3 +176,19 @@ TEST_F(AnalyticsHelperTest, OnAndroidTheScreenViewGoesOutAtStartAndOnTheFirstFra
     EXPECT_EQ(viewsAt, (std::vector<double>{60025, 120050, 180075}));
     EXPECT_EQ(calls(all, all.size() - 1), (std::vector<std::string>{"screenView Main Menu Screen"}));
 }
+
+TEST_F(AnalyticsHelperTest, ADamagedIdStoreFallsBackToItsBackup) {
+    std::string userId;
+    {
+        GameRun first(folder.path());
+        userId = storedUserId(folder.path());
+        ASSERT_FALSE(userId.empty());
+    }
+    const std::string file = morvi::platform::LocalStore::fileNameFor(morvi::utils::TelvarIdStore::STORE_NAME) + ".json";
+    std::ofstream(folder.path() / file) << "{\"userID\": \"trunc";
+    const std::size_t before = lines(folder.path()).size();
+    GameRun second(folder.path());
+    EXPECT_EQ(storedUserId(folder.path()), userId);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / file));
+    for (const std::string& call : calls(lines(folder.path()), before)) EXPECT_NE(call, "track created") << "a second new id";
+}

@@ -52,6 +52,12 @@ std::string checkPiece(const pugi::xml_node& element, std::int32_t width, std::i
     if (x < 0 || y < 0 || x >= width || y >= height)
         return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
                std::to_string(width) + " x " + std::to_string(height) + " grid";
+    for (const char* name : {"lifes", "createLifes"}) {
+        if (!element.attribute(name)) continue;
+        const std::int32_t lifes = AttributeReader::_readInt(element, name);
+        if (lifes < 0 || lifes > LevelFile::MAX_LIFES)
+            return std::string(name) + " " + std::to_string(lifes) + " is not 0 to " + std::to_string(LevelFile::MAX_LIFES);
+    }
     if (kind == SettingsVO::FISH_DIRECTLY) {
         const std::int32_t move = AttributeReader::_readInt(element, "move");
         if (move < 0 || move > 7) return "direction " + std::to_string(move) + " is not a direction code 0 to 7";
@@ -103,6 +109,9 @@ LevelFile LevelFile::_read(const pugi::xml_node& node, std::string fileName) {
 
     level._lifes = AttributeReader::_readInt(root, "Lifes");
     if (level._lifes == 0) level._lifes = AttributeReader::_readInt(root, "lifes");
+    if (level._lifes < 0 || level._lifes > MAX_TAPS)
+        return o_invalid(level._fileName,
+                         "taps " + std::to_string(level._lifes) + " is not 0 to " + std::to_string(MAX_TAPS));
     level._bestWay = root.attribute("bestWay").value();
 
     const std::vector<std::string_view> solutions = split(root.attribute("score").value(), ';');

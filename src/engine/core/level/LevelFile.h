@@ -21,6 +21,10 @@ class LevelFile {
 public:
     // Larger grids are refused rather than allocated.
     static constexpr std::int32_t MAX_GRID_SIDE = 100;
+    // A piece's lives (and the lives a black hole gives) and a level's taps
+    // beyond these are refused: the counters must never wrap in play.
+    static constexpr std::int32_t MAX_LIFES = 99;
+    static constexpr std::int32_t MAX_TAPS = 999;
 
     std::string _fileName;
     bool _valid = false;

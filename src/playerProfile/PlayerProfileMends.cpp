@@ -1,0 +1,201 @@
+// What a stored profile gets before its migrations: sections the stores could
+// not give back are rebuilt from a new profile's and the level records, and
+// stored values of the wrong kind or out of range fall back to a new
+// profile's. One damaged file never costs the progress the others still hold.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+
+#include "playerProfile/PlayerProfile.h"
+
+namespace morvi::playerProfile {
+
+using platform::Value;
+
+namespace {
+
+constexpr std::array<const char*, 7> kSectionNames = {"global", "leaderboard", "level-progress", "action-counter",
+                                                      "offer",  "news",        "level-index"};
+constexpr std::size_t kGlobal = 0;
+constexpr std::size_t kLevelProgress = 2;
+
+// A level pointer has no fallback of its own: without one, the level rebuild
+// finds the newest open level, where a new profile's first level would lock
+// the worlds already played.
+enum class Kind { Count, Time, Flag, Text, LevelPointer, WorldState, LevelState, Rank };
+
+// Single values of the global section, each a record of one attribute named like it.
+constexpr std::pair<const char*, Kind> kGlobalValues[] = {
+    {"globalGold", Kind::Count},
+    {"globalApplicationStarts", Kind::Count},
+    {"playerLastDailyBonusValue", Kind::Count},
+    {"globalRateUsLaterTimes", Kind::Count},
+    {"playerLastsessionGoldFishies", Kind::Count},
+    {"wordlGlobalGoldFishies", Kind::Count},
+    {"wordlGlobalGoldFishiesTotal", Kind::Count},
+    {"levelsCompleted", Kind::Count},
+    {"globalTimeFirstRun", Kind::Time},
+    {"playerLastDailyBonusLocalDate", Kind::Time},
+    {"offerLastTime", Kind::Time},
+    {"playerLastsessionRefreshLeaderBoardDate", Kind::Time},
+    {"globalPayment", Kind::Flag},
+    {"globalRateUs", Kind::Flag},
+    {"globalRateUsNever", Kind::Flag},
+    {"bossVideo1", Kind::Flag},
+    {"playerNickName", Kind::Text},
+    {"settingsSoundModel", Kind::Text},
+    {"skinActivated", Kind::Text},
+    {"playerLastLevelPlayed", Kind::LevelPointer},
+    {"playerLastLevelReadyToBuy", Kind::LevelPointer},
+};
+
+// Attributes of the world records in the global section.
+constexpr std::pair<const char*, Kind> kWorldAttributes[] = {
+    {"state", Kind::WorldState},          {"worldStars", Kind::Count},          {"wordlStarsTotal", Kind::Count},
+    {"worldGoldFishies", Kind::Count},    {"wordlGoldFishiesTotal", Kind::Count}, {"wordlLevelCompleted", Kind::Count},
+    {"wordlLevesTotal", Kind::Count},     {"worldVideoPlayed", Kind::Flag},
+};
+
+constexpr std::pair<const char*, Kind> kLevelAttributes[] = {
+    {"state", Kind::LevelState},     {"achievements", Kind::Rank}, {"completedTimes", Kind::Count},
+    {"tryToContinue", Kind::Count}, {"solutionUsed", Kind::Count}, {"levelIndex", Kind::Count},
+};
+
+constexpr const char* kActions = "playerActionIncremet";
+
+constexpr std::string_view kWorldStates[] = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED", "COMMING_SOON"};
+constexpr std::string_view kLevelStates[] = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED"};
+constexpr std::string_view kRanks[] = {"none", "ach1", "ach2", "ach3", "ach4"};
+
+template <std::size_t N>
+bool isWord(const Value& stored, const std::string_view (&words)[N]) {
+    return stored.isText() && std::find(std::begin(words), std::end(words), stored.asText()) != std::end(words);
+}
+
+// What a bad value was, short enough for one line of the debug output.
+std::string describe(const Value& stored) {
+    if (stored.isList()) return "a list";
+    if (stored.isMap()) return "a map";
+    if (stored.isNull()) return "null";
+    if (stored.isBool()) return stored.truthy() ? "true" : "false";
+    if (stored.isNumber()) return std::to_string(stored.asNumber());
+    const std::string& text = stored.asText();
+    return "\"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+}
+
+}  // namespace
+
+DictonaryDatabase& PlayerProfile::o_section(std::size_t which) {
+    std::array<DictonaryDatabase*, SECTION_COUNT> sections = {&m_global, &m_leaderBoard, &m_levelProgress,
+                                                              &m_timeIncrement, &m_offer, &m_news, &m_levelIndex};
+    return *sections.at(which);
+}
+
+bool PlayerProfile::o_mendLostSections(const loaders::MainDataBase& mainDatabase,
+                                       const loaders::CategoryList& categoryDefs) {
+    const auto lost = static_cast<std::size_t>(std::count(m_lostSections.begin(), m_lostSections.end(), true));
+    // Nothing lost, or nothing read at all (a new profile, or one a caller fills).
+    if (lost == 0 || lost == SECTION_COUNT) return false;
+
+    const std::unique_ptr<PlayerProfile> defaults = o_newDefaults(mainDatabase, categoryDefs);
+    for (std::size_t i = 0; i < SECTION_COUNT; ++i) {
+        if (!m_lostSections[i]) continue;
+        *o_section(i)._getSaveDada() = *defaults->o_section(i)._getSaveDada();
+        std::fprintf(stderr, "morvi: profile: the %s store gave back nothing readable; rebuilt as a new profile's\n",
+                     kSectionNames[i]);
+    }
+    const bool globalLost = m_lostSections[kGlobal];
+    const bool levelsLost = m_lostSections[kLevelProgress];
+    m_lostSections.fill(false);
+
+    if (globalLost) {
+        // A new profile's pointers name the first level; the rebuild finds the newest open one instead.
+        m_global._removeId("playerLastLevelPlayed");
+        m_global._removeId("playerLastLevelReadyToBuy");
+    }
+    if ((globalLost || levelsLost) && o_levelDatabaseFits(mainDatabase, categoryDefs)) {
+        o_rebuildLevels(mainDatabase, categoryDefs, globalLost);
+        m_rebuiltLevels = false;
+        std::fprintf(stderr, "morvi: profile: world records, statistics and level pointers recomputed from the level "
+                             "records%s\n",
+                     globalLost ? "; coins, skins and settings are a new profile's" : "");
+    }
+    return true;
+}
+
+bool PlayerProfile::o_checkStoredValues(const loaders::MainDataBase& mainDatabase,
+                                        const loaders::CategoryList& categoryDefs) {
+    if (std::all_of(m_lostSections.begin(), m_lostSections.end(), [](bool l) { return l; })) return false;
+
+    auto valid = [](const Value& stored, Kind kind) {
+        switch (kind) {
+            case Kind::Count: {
+                const std::optional<double> n = o_storedNumber(stored);
+                return n && *n >= 0 && *n <= std::numeric_limits<std::int32_t>::max() && std::floor(*n) == *n;
+            }
+            case Kind::Time: return o_storedNumber(stored).has_value();
+            case Kind::Flag: return stored.isText() && (stored.asText() == "true" || stored.asText() == "false");
+            case Kind::Text:
+            case Kind::LevelPointer: return stored.isText();
+            case Kind::WorldState: return isWord(stored, kWorldStates);
+            case Kind::LevelState: return isWord(stored, kLevelStates);
+            case Kind::Rank: return isWord(stored, kRanks);
+        }
+        return false;
+    };
+
+    std::unique_ptr<PlayerProfile> defaults;
+    bool changed = false;
+    // A bad value takes a new profile's in its place, or goes when a new profile has none.
+    auto fallBack = [&](DictonaryDatabase PlayerProfile::*section, const std::string& id, const char* attribute,
+                        const Value& bad, Kind kind) {
+        if (!defaults && kind != Kind::LevelPointer) defaults = o_newDefaults(mainDatabase, categoryDefs);
+        const Value fallback =
+            kind == Kind::LevelPointer ? Value() : ((*defaults).*section)._getAtributteValue(id, attribute);
+        DictonaryDatabase& mine = this->*section;
+        if (fallback.isText())
+            mine._addAttribute(id, attribute, fallback.asText());
+        else
+            mine._removeAttribute(id, attribute);
+        std::fprintf(stderr, "morvi: profile: \"%s\" of \"%s\" held %s; using %s\n", attribute, id.c_str(),
+                     describe(bad).c_str(), fallback.isText() ? describe(fallback).c_str() : "none");
+        changed = true;
+    };
+    auto check = [&](DictonaryDatabase PlayerProfile::*section, const std::string& id, const char* attribute, Kind kind) {
+        const Value* record = (this->*section)._getObject(id);
+        if (!record || !record->isMap()) return;
+        const auto& fields = record->entries();
+        const auto it = fields.find(attribute);
+        if (it == fields.end() || valid(it->second, kind)) return;
+        const Value bad = it->second;
+        fallBack(section, id, attribute, bad, kind);
+    };
+
+    // Single values whose record is no record at all go whole.
+    for (const auto& [key, kind] : kGlobalValues) {
+        const Value* record = m_global._getObject(key);
+        if (record && !record->isMap() && !record->isNull()) {
+            const Value bad = *record;
+            m_global._removeId(key);
+            fallBack(&PlayerProfile::m_global, key, key, bad, kind);
+            continue;
+        }
+        check(&PlayerProfile::m_global, key, key, kind);
+    }
+    for (const std::string& id : m_global._getAllIDs())
+        for (const auto& [attribute, kind] : kWorldAttributes) check(&PlayerProfile::m_global, id, attribute, kind);
+    for (const std::string& id : m_levelProgress._getAllIDs())
+        for (const auto& [attribute, kind] : kLevelAttributes)
+            check(&PlayerProfile::m_levelProgress, id, attribute, kind);
+    if (const Value* actions = m_timeIncrement._getObject(kActions); actions && actions->isMap()) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : actions->entries()) names.push_back(name);
+        for (const std::string& name : names) check(&PlayerProfile::m_timeIncrement, kActions, name.c_str(), Kind::Count);
+    }
+    return changed;
+}
+
+}  // namespace morvi::playerProfile
