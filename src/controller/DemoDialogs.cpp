@@ -8,6 +8,7 @@
 #include "controller/MainMobilePreview.h"
 #include "foundation/Constants.h"
 #include "localisation/Localization.h"
+#include "playerProfile/GoldLogic.h"
 #include "popUp/ButtonCollectV2.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpComingSoon.h"
@@ -19,6 +20,8 @@
 #include "popUp/PopUpLocalization.h"
 #include "popUp/PopUpMessageOnScreen.h"
 #include "popUp/PopUpNoAdsAvaible.h"
+#include "popUp/PopUpSelectSkin.h"
+#include "popUp/PopUpShop.h"
 #include "popUp/PopUpWorldCompleted.h"
 
 namespace morvi::controller {
@@ -61,7 +64,7 @@ const std::vector<std::string>& DemoDialogs::_names() {
     static const std::vector<std::string> names = {"message", "quit", "ingame-menu", "coming-soon", "go-online",
                                                    "no-ads", "collect-button", "level-completed",
                                                    "level-failed", "language", "nickname", "world-completed",
-                                                   "stars-info", "gold-fish-info"};
+                                                   "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice"};
     return names;
 }
 
@@ -162,6 +165,23 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              v.hold(std::make_shared<popUp::InfoBoxStars>(gui, hub, popUp::InfoBoxStars::GOLD_FISH_TITLE,
                                                           popUp::InfoBoxStars::GOLD_FISH_TEXT))
                  ._activate(true);
+         }},
+        {"shop",
+         [&](View& v) {
+             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
+                 ._activate(true);
+         }},
+        {"shop-offer",
+         [&](View& v) {
+             playerProfile::GoldLogic::_overrideValuesByCategory("offer-skin-all");
+             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
+                 ._activate(true);
+         }},
+        {"skin-choice",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpSelectSkin>(gui, hub, *game.m_playerProfile));
+             d._selectSkin("POOP");
+             d._activate(true);
          }},
         {"collect-button",
          [&](View& v) {

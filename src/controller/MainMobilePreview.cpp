@@ -1,5 +1,6 @@
 #include "controller/MainMobilePreview.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "config/GraphicsDatabase.h"

@@ -19,6 +19,10 @@ namespace morvi::controller {
 class MainMobilePreview : public app::MainAbstract {
     // The dialogs' developer view builds them over the started game.
     friend class DemoDialogs;
+    // The level's developer view plays it on the started game.
+    friend class DemoLevel;
+    // The effects' developer view shows them over the started game.
+    friend class DemoEffects;
 
 public:
     explicit MainMobilePreview(const Host& host);
