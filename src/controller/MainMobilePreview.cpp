@@ -88,6 +88,10 @@ void MainMobilePreview::o_create_GameCoreMediator() {
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
     MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator();
     playerProfile::GoldLogic::_setDefaultCoins(m_playerProfile->_getPlayerSoftCurrency());
+    if (m_gameCoreMediator && m_inGameHudController && m_tutorialViewPort)
+        m_levelProgressController = std::make_unique<LevelProgressController>(
+            *m_gameCoreMediator, *m_playerProfile, *m_guiManager, *m_globalStage, *m_tutorialViewPort,
+            *m_inGameHudController, [this] { return m_runtime.getTimer(); });
     m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add(
         [](std::int32_t balance) { GameEvents::_emit("coins", {{"balance", balance}}); });
     o_wireMenus();
@@ -160,6 +164,7 @@ void MainMobilePreview::o_aplicationInicialized() {
 
 void MainMobilePreview::o_showMainMenu() {
     if (m_inGameHudController) m_inGameHudController->_closeAll();
+    if (m_levelProgressController) m_levelProgressController->_activate(false);
     m_menuShown = true;
     MainAbstract::o_showMainMenu();
     o_watchScreen();
@@ -169,6 +174,7 @@ void MainMobilePreview::o_showMainMenu() {
 void MainMobilePreview::o_hideMainMenu() {
     m_menuShown = false;
     MainAbstract::o_hideMainMenu();
+    if (m_levelProgressController) m_levelProgressController->_activate(true);
     o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_INGAME);
 }
@@ -179,6 +185,7 @@ void MainMobilePreview::o_update() {
     MainAbstract::o_update();
     o_watchScreen();
     if (m_inGameHudController) m_inGameHudController->_update();
+    if (m_levelProgressController) m_levelProgressController->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/MainAbstract.h"
 #include "controller/InGameHudController.h"
+#include "controller/LevelProgressController.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/LocalNotifications.h"
@@ -68,6 +69,8 @@ private:
     platform::SlotId m_coinsSlot = 0;
     // The info boxes and the coins message of the HUD.
     std::unique_ptr<InGameHudController> m_inGameHudController;
+    // The progress gates, tutorials and the solution payment; after the profile.
+    std::unique_ptr<LevelProgressController> m_levelProgressController;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };
