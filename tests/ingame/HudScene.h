@@ -206,16 +206,20 @@ struct HudScene {
     }
 
     // A 6 x 6 level, shown, with both weapons usable.
+    // With usableWeapons both weapons are set usable after the start, over
+    // whatever the progress gates gave them.
     void play(const std::string& pieces, int lifes, const std::string& id = "classic/world_0/level_5",
-              const std::string& attributes = "") {
+              const std::string& attributes = "", bool usableWeapons = true) {
         auto document = std::make_shared<pugi::xml_document>();
         const std::string xml = "<level gridX=\"6\" gridY=\"6\" lifes=\"" + std::to_string(lifes) +
                                 "\" score=\"10\" " + attributes + ">" + pieces + "</level>";
         ASSERT_TRUE(document->load_string(xml.c_str()));
         game->_activate(true);
         game->_setLevel(document, id);
-        weapons()._superWeaponState(15, SuperWeaponItem::_STATE_NORMAL);
-        weapons()._superWeaponState(16, SuperWeaponItem::_STATE_NORMAL);
+        if (usableWeapons) {
+            weapons()._superWeaponState(15, SuperWeaponItem::_STATE_NORMAL);
+            weapons()._superWeaponState(16, SuperWeaponItem::_STATE_NORMAL);
+        }
         settle();
     }
 
