@@ -83,6 +83,11 @@ void MainMobilePreview::o_create_GameCoreMediator() {
     m_gameCoreMediator->_activate(false);
     m_inGameHudController = std::make_unique<InGameHudController>(*m_gameCoreMediator, *m_guiManager, *m_globalStage,
                                                                   [this] { return m_runtime.getTimer(); });
+    // The recording hand exists only with its setting on, which nothing sets.
+    if (Constants::_CREATE_HAND_HELPER) {
+        m_mouseCursor = std::make_unique<ingame::MouseCursor>(*m_globalStage);
+        m_guiManager->_getLayer()._addChild(m_mouseCursor->_getGraphics());
+    }
 }
 
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {

@@ -9,6 +9,7 @@
 #include "app/MainAbstract.h"
 #include "controller/InGameHudController.h"
 #include "controller/LevelProgressController.h"
+#include "ingame/MouseCursor.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/LocalNotifications.h"
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<InGameHudController> m_inGameHudController;
     // The progress gates, tutorials and the solution payment; after the profile.
     std::unique_ptr<LevelProgressController> m_levelProgressController;
+    std::unique_ptr<ingame::MouseCursor> m_mouseCursor;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };
