@@ -1,5 +1,6 @@
 #include "controller/MainMobilePreview.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "config/GraphicsDatabase.h"
@@ -7,12 +8,16 @@
 #include "controller/DemoRegistry.h"
 #include "controller/GameEvents.h"
 #include "controller/TextOnScreen.h"
+#include "engine/gameLogic/GameLogicClassic.h"
+#include "engine/gameLogic/ScoreCalculator.h"
+#include "mainMenu/CurrentPath.h"
 #include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
 #include "playerProfile/DictonaryDatabase.h"
 #include "playerProfile/GoldLogic.h"
+#include "soundEngine/SoundModel.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
 #include "utils/analytics/AnalyticsHelper.h"
 #include "utils/connection/InternetConnectionFactory.h"
@@ -88,9 +93,108 @@ void MainMobilePreview::o_create_GameCoreMediator() {
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
     MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator();
     playerProfile::GoldLogic::_setDefaultCoins(m_playerProfile->_getPlayerSoftCurrency());
-    m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add(
-        [](std::int32_t balance) { GameEvents::_emit("coins", {{"balance", balance}}); });
+    // Every change of the balance is written back to the profile.
+    m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add([this](std::int32_t balance) {
+        if (m_playerProfile) m_playerProfile->_setPlayerSoftCurrency(balance);
+        GameEvents::_emit("coins", {{"balance", balance}});
+    });
     o_wireMenus();
+}
+
+void MainMobilePreview::o_finalInit() {
+    MainAbstract::o_finalInit();
+    m_levelExecute = std::make_unique<engine::LevelExecuteMobileMediator>(*m_gameCoreMediator);
+    m_levelExecute->_initMainMenu(*m_mainDatabase, *m_playerProfile, m_globalStage.get());
+    auto& level = *m_levelExecute;
+    level.SIGNAL_PLAY_GAME.add([this] {
+        o_hideMainMenu();
+        m_gameState = STATE_LEVEL;
+    });
+    level.SIGNAL_LEVEL_PREPARING.add([this](const std::string& id) { o_levelPreparing(id); });
+    level.SIGNAL_LEVEL_START.add([this](const std::string& id) { o_levelStart(id); });
+    level.SIGNAL_LEVEL_RESET.add([this](const std::string& id) { o_levelReset(id); });
+    level.SIGNAL_LEVEL_COMPLETED.add(
+        [this](const std::string& id, const std::string& oldResult, const std::string& newResult, bool buyable,
+               bool victoryCurrent, bool victoryFirstTimes, bool victoryAllTime,
+               const engine::LevelExecuteAbstractMediator::Golds& addGold, bool worldCompleted,
+               bool worldCompletedFirstTime) {
+            o_levelCompleted(id, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes, victoryAllTime,
+                             addGold, worldCompleted, worldCompletedFirstTime);
+        });
+}
+
+// ---------------------------------------------------------------- level flow
+
+void MainMobilePreview::o_startLevelFromMenu(const std::string& levelId) {
+    if (!m_levelExecute || !m_playerProfile) return;
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu())
+        menu->_changeScreen(loaders::MainDataBase::_getParentIdbyById(levelId), mainMenu::ScreenDefault::TYPE_START);
+    // A level ready to buy opens at a price of 0 coins.
+    if (m_playerProfile->_getLevelStatus(levelId) == "READY_TO_BUY")
+        m_playerProfile->_setLevelStatus(levelId, "READY_TO_PLAY");
+    const std::string status = m_playerProfile->_getLevelStatus(levelId);
+    if (status == "READY_TO_PLAY" || status == "COMPLETED") m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
+}
+
+void MainMobilePreview::o_buyWorld(const std::string& worldId) {
+    if (!m_playerProfile || !playerProfile::GoldLogic::_canBuyByProductId(worldId)) return;
+    playerProfile::GoldLogic::_buyByProductId(worldId);
+    m_playerProfile->_setWorldStatus(worldId, "READY_TO_PLAY");
+}
+
+void MainMobilePreview::o_levelPreparing(const std::string&) {
+    // The checks wait until the pieces stand; the level title, progress gates
+    // and solution hints join here as they land.
+    m_gameCoreMediator->_getGameLogic()._pauseChecking(true);
+}
+
+void MainMobilePreview::o_levelStart(const std::string& levelId) {
+    m_gameCoreMediator->_getGameLogic()._pauseChecking(false);
+    soundEngine::SoundModel::_playSoundFromFactoryID(17);
+    GameEvents::_emit("levelStart", {{"id", levelId}, {"skin", m_currentSkin}});
+}
+
+void MainMobilePreview::o_levelReset(const std::string&) {
+    // The progress gates restart the level's hints here once they land.
+}
+
+void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::string&, const std::string& newResult,
+                                         bool, bool victoryCurrent, bool, bool,
+                                         const engine::LevelExecuteAbstractMediator::Golds&, bool, bool) {
+    if (victoryCurrent)
+        m_playerProfile->_setLevelCompletedTimes(levelId, m_playerProfile->_getLevelCompledTimes(levelId) + 1);
+    engine::GameLogicClassic& logic = m_gameCoreMediator->_getGameLogic();
+    GameEvents::_emit("levelResult", {{"id", levelId},
+                                      {"victory", victoryCurrent},
+                                      {"rank", newResult},
+                                      {"score", logic._getScoreCalculator()._getTotalScore()},
+                                      {"tapsLeft", logic._getLifesCurrent()},
+                                      {"goldFish", newResult == "ach4"}});
+    // The level-completed dialog takes over here once it lands; until then
+    // the coins of the result are paid at once.
+    m_levelExecute->_goldInstantAdd();
+}
+
+void MainMobilePreview::o_restartLevel() {
+    if (!m_levelExecute || !m_levelExecute->_getCurrentLevelID()) return;
+    const std::string& levelId = *m_levelExecute->_getCurrentLevelID();
+    // Restarts count only until the level's first win.
+    if (m_playerProfile->_getLevelStatus(levelId) != "COMPLETED")
+        m_playerProfile->_setLevelTryToCompleted(levelId, m_playerProfile->_getLevelTryToCompleted(levelId) + 1);
+    m_levelExecute->_reset();
+    m_gameState = STATE_LEVEL;
+}
+
+void MainMobilePreview::o_nextLevel() {
+    if (!m_levelExecute) return;
+    m_levelExecute->_goldInstantAdd();
+    m_levelExecute->_nextLevel();
+    m_gameState = STATE_LEVEL;
+}
+
+void MainMobilePreview::o_backToMenu() {
+    if (m_levelExecute) m_levelExecute->_goldInstantAdd();
+    o_showMainMenu();
 }
 
 void MainMobilePreview::o_wireMenus() {
@@ -98,6 +202,8 @@ void MainMobilePreview::o_wireMenus() {
     if (!menu) return;
     // The trainings switch the button to its normal look once they exist.
     menu->_achievemetnsButtonVisible(false);
+    menu->SIGNAL_START_LEVEL_ID.add([this](const std::string& id) { o_startLevelFromMenu(id); });
+    menu->SIGNAL_BUY_WORLD.add([this](const std::string& id) { o_buyWorld(id); });
     menu->SIGNAL_PLAY_VIDEO.add([](bool playing) { GameEvents::_emit("video", {{"playing", playing}}); });
     // News and coupons are not built: their requests go unanswered.
 }
@@ -161,6 +267,8 @@ void MainMobilePreview::o_aplicationInicialized() {
 void MainMobilePreview::o_showMainMenu() {
     if (m_inGameHudController) m_inGameHudController->_closeAll();
     m_menuShown = true;
+    m_gameState = STATE_MAIN_MENU;
+    mainMenu::CurrentPath::_instance()._setRoot(true);
     MainAbstract::o_showMainMenu();
     o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_MAIN_MENU);

@@ -8,6 +8,7 @@
 
 #include "app/MainAbstract.h"
 #include "controller/InGameHudController.h"
+#include "engine/LevelExecuteMobileMediator.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/LocalNotifications.h"
@@ -18,6 +19,10 @@ namespace morvi::controller {
 class MainMobilePreview : public app::MainAbstract {
     // The dialogs' developer view builds them over the started game.
     friend class DemoDialogs;
+    // The level's developer view plays it on the started game.
+    friend class DemoLevel;
+    // The effects' developer view shows them over the started game.
+    friend class DemoEffects;
 
 public:
     explicit MainMobilePreview(const Host& host);
@@ -30,9 +35,17 @@ public:
     // Where a script's texts and grid cells are on screen.
     platform::ScriptPlayer::Targets _scriptTargets();
 
+    // Where the player is: a level, the in-game menu or the menus.
+    static constexpr std::int32_t STATE_LEVEL = 0;
+    static constexpr std::int32_t STATE_IN_GAME_MENU = 1;
+    static constexpr std::int32_t STATE_MAIN_MENU = 2;
+    std::int32_t _getGameState() const { return m_gameState; }
+    engine::LevelExecuteMobileMediator* _getLevelExecute() const { return m_levelExecute.get(); }
+
 protected:
     void o_startLoadings() override;
     void o_create_GameCoreMediator() override;
+    void o_finalInit() override;
     void o_created_completed_MainDatabase_Profile_MainMenuMediator() override;
     void o_completedLoadings() override;
     void o_aplicationInicialized() override;
@@ -51,6 +64,22 @@ protected:
     // The back key, once nothing on the stage has the focus.
     void o_backKey();
 
+    // --- The level flow ---
+    // A level chosen in the menus: a level ready to buy opens at 0 coins.
+    void o_startLevelFromMenu(const std::string& levelId);
+    void o_buyWorld(const std::string& worldId);
+    void o_levelPreparing(const std::string& levelId);
+    void o_levelStart(const std::string& levelId);
+    void o_levelReset(const std::string& levelId);
+    void o_levelCompleted(const std::string& levelId, const std::string& oldResult, const std::string& newResult,
+                          bool buyable, bool victoryCurrent, bool victoryFirstTimes, bool victoryAllTime,
+                          const engine::LevelExecuteAbstractMediator::Golds& addGold, bool worldCompleted,
+                          bool worldCompletedFirstTime);
+    // The in-game menu's and the result's choices.
+    void o_restartLevel();
+    void o_nextLevel();
+    void o_backToMenu();
+
 private:
     static const Host& o_settings(const Host& host);
     void o_wireMenus();
@@ -65,6 +94,8 @@ private:
     std::unique_ptr<platform::LocalNotifications> m_localNotifications;
     bool m_menuShown = false;
     std::optional<std::string> m_lastScreen;
+    std::unique_ptr<engine::LevelExecuteMobileMediator> m_levelExecute;
+    std::int32_t m_gameState = STATE_MAIN_MENU;
     platform::SlotId m_coinsSlot = 0;
     // The info boxes and the coins message of the HUD.
     std::unique_ptr<InGameHudController> m_inGameHudController;

@@ -96,7 +96,12 @@ struct MenuFixture {
     static std::vector<std::int32_t*> pictures() {
         using N = config::BitmapkontextNames;
         return {&N::plain50x50, &N::buttonBg1, &N::buttonBgRec1, &N::buttonBgRec2, &N::buttonBgShell3, &N::buttonBgGlobalAchievements,
-                &N::signBack, &N::signNews, &N::signPlayCampain, &N::tarskBlastTitle, &N::flare, &N::iconOSTREL};
+                &N::signBack, &N::signNews, &N::signPlayCampain, &N::tarskBlastTitle, &N::flare, &N::iconOSTREL,
+                // The world and level selectors.
+                &N::worldBg, &N::worldBgCompleted, &N::locked, &N::locked2, &N::goldFishSmall, &N::goldFishBig,
+                &N::starSmall2, &N::bgLevelItemLock, &N::bgLevelItemAch0, &N::bgLevelItemAch1, &N::bgLevelItemAch2,
+                &N::bgLevelItemAch3, &N::bgLevelItemAch3All, &N::alertSignGlow, &N::bgLevelItemLight, &N::goldLine,
+                &N::bubblesMenu, &N::bigBubble, &N::softCurrency, &N::loadingCircle, &N::buttonWBuyWorld};
     }
     std::shared_ptr<gstage::GraphicsDatabase> db;
 
