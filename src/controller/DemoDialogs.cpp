@@ -144,7 +144,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"world-completed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub, &game.m_runtime));
              d._setProgress(87.0 / 156, 0xFFCC00);
              d._activate(true);
          }},
