@@ -64,7 +64,7 @@ const std::vector<std::string>& DemoDialogs::_names() {
     static const std::vector<std::string> names = {"message", "quit", "ingame-menu", "coming-soon", "go-online",
                                                    "no-ads", "collect-button", "level-completed",
                                                    "level-failed", "language", "nickname", "world-completed",
-                                                   "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice"};
+                                                   "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice", "verify-buy-skin"};
     return names;
 }
 
@@ -144,7 +144,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"world-completed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub, &game.m_runtime));
              d._setProgress(87.0 / 156, 0xFFCC00);
              d._activate(true);
          }},
@@ -176,6 +176,12 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              playerProfile::GoldLogic::_overrideValuesByCategory("offer-skin-all");
              v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
                  ._activate(true);
+         }},
+        {"verify-buy-skin",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile));
+             d._activate(true);
+             d._getVerify()._ask("CANDY", playerProfile::GoldLogic::_getGoldById(playerProfile::GoldLogic::SKIN_CANDY));
          }},
         {"skin-choice",
          [&](View& v) {
