@@ -46,11 +46,12 @@ TEST(SelectorsRoadTest, CampaignTheCentredWorldAndItsFirstLevel) {
     TemporaryFolder folder("morvi-selectors-road");
     const auto script = folder.path() / "road.txt";
     // In a 1280 x 720 window the centred card lies around the middle and the
-    // page's first button around (378, 175); a flick to the left and back
-    // leaves the strip where it was.
+    // page's first button around (378, 175); a drag to the left and back
+    // leaves the strip where it was. Each drag lasts longer than a tap may
+    // (a quicker one counts as a tap on the card it ends on).
     std::ofstream(script) << "wait 150\ntap-text #BUTTON_CAMPAIGN\nwait 40\n"
-                             "press 900 360\nmove 800 360\nwait 1\nmove 700 360\nwait 1\nrelease 700 360\nwait 40\n"
-                             "press 500 360\nmove 600 360\nwait 1\nmove 700 360\nwait 1\nrelease 700 360\nwait 60\n"
+                             "press 900 360\nmove 800 360\nwait 3\nmove 700 360\nwait 3\nrelease 700 360\nwait 40\n"
+                             "press 500 360\nmove 600 360\nwait 3\nmove 700 360\nwait 3\nrelease 700 360\nwait 60\n"
                              "tap 640 360\nwait 40\ntap 378 175\nwait 120\n"
                           << bestWayTaps(std::filesystem::path(MORVI_LEVELS_DIR) / "classic/world_0/level_0.xml")
                           << "wait 200\n";
