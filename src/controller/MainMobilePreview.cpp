@@ -46,6 +46,7 @@ MainMobilePreview::MainMobilePreview(const Host& host) : MainAbstract(o_settings
 
 MainMobilePreview::~MainMobilePreview() {
     playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.remove(m_coinsSlot);
+    if (m_foreground && m_guiManager) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
 }
 
 mainMenu::MainMenuMediator* MainMobilePreview::_getMainMenu() const {
@@ -460,6 +461,8 @@ void MainMobilePreview::o_showMainMenu() {
     m_menuShown = true;
     m_gameState = STATE_MAIN_MENU;
     mainMenu::CurrentPath::_instance()._setRoot(true);
+    if (Constants::_HIGH_QUALITY && !m_foreground && m_guiManager) m_foreground = std::make_unique<graphics::Foreground>();
+    if (m_foreground) m_guiManager->_getLayer()._addChild(m_foreground->_getGraphics());
     MainAbstract::o_showMainMenu();
     o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_MAIN_MENU);
@@ -467,6 +470,7 @@ void MainMobilePreview::o_showMainMenu() {
 
 void MainMobilePreview::o_hideMainMenu() {
     m_menuShown = false;
+    if (m_foreground) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
     MainAbstract::o_hideMainMenu();
     if (m_levelProgressController) m_levelProgressController->_activate(true);
     o_watchScreen();

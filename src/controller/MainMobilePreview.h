@@ -9,6 +9,7 @@
 
 #include "app/MainAbstract.h"
 #include "controller/InGameHudController.h"
+#include "graphics/background/Foreground.h"
 #include "controller/LevelProgressController.h"
 #include "economy/AdsManager.h"
 #include "engine/LevelExecuteMobileMediator.h"
@@ -153,6 +154,8 @@ private:
     // The progress gates, tutorials and the solution payment; after the profile.
     std::unique_ptr<LevelProgressController> m_levelProgressController;
     std::unique_ptr<ingame::MouseCursor> m_mouseCursor;
+    // The darkening veil over the menu scenery, in high quality only.
+    std::unique_ptr<graphics::Foreground> m_foreground;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };
