@@ -52,18 +52,27 @@ void ScreenEngine::o_createScenery() {
     const double H = Constants::_STAGE_HEIGHT * zoom;
     m_background = gui::StaticManager::_getSprite(config::GraphicsDatabase::_getTextureByString("mainBackGroundClassic"));
     m_background->mouseEnabled(false);
+    // Placed by its top-left corner: the in-game background shows the same
+    // picture, and a registration point lives in the shared picture.
+    double x = W / 2, y = H / 2;
     if (m_background->_getGTexture()) {
-        m_background->_setPivotOnTextureByPercent(0.5, 0.5);
-        const auto& frame = m_background->_getGTexture()->frame();
-        const double sf = m_background->_getGTexture()->scaleFactor();
-        const double w = frame.untrimmedWidth * sf, h = frame.untrimmedHeight * sf;
+        m_background->_setPivotOnTextureByPercent(0, 0);
+        const platform::Texture& picture = *m_background->_getGTexture();
+        const auto& frame = picture.frame();
+        const double sf = picture.scaleFactor();
+        // A picture made without trim data has no untrimmed size: its own.
+        const double w = frame.untrimmedWidth > 0 ? frame.untrimmedWidth * sf : picture.displayWidth();
+        const double h = frame.untrimmedHeight > 0 ? frame.untrimmedHeight * sf : picture.displayHeight();
+        double cover = 1;
         if (w > 0 && h > 0) {
-            const double cover = std::max({1.0, W / w, H / h});
+            cover = std::max({1.0, W / w, H / h});
             m_background->_setScale(cover, cover);
         }
+        x = (W - w * cover) / 2;
+        y = (H - h * cover) / 2;
     }
-    m_background->x(W / 2);
-    m_background->y(H / 2);
+    m_background->x(x);
+    m_background->y(y);
     m_container->addChild(*m_background);
 }
 
