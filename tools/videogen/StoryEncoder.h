@@ -25,7 +25,7 @@ public:
     // Stereo samples, interleaved, -1 to 1, at SAMPLE_RATE.
     bool open(const std::filesystem::path& file, int width, int height, int fps, std::vector<float> sound,
               std::string& error);
-    // Straight-alpha RGBA of the opened size; alpha is ignored.
+    // RGBA of the opened size; alpha is ignored.
     bool addFrame(const morvi::platform::Picture& picture, std::string& error);
     // The rest of the sound, the encoders' tails, the file's index.
     bool finish(std::string& error);

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < frames; ++i) {
         scene.pose(static_cast<double>(i) / FPS);
         renderer->render();
-        if (!renderer->readPixels(picture)) return fail("cannot read a frame back");
+        // As drawn, premultiplied: the scene is opaque, so that is its colour.
+        if (!renderer->readPixelsPremultiplied(picture)) return fail("cannot read a frame back");
         if (!encoder.addFrame(picture, error)) return fail(error);
     }
     if (!encoder.finish(error)) return fail(error);

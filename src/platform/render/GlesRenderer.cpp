@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/render/GlesApi.h"
+#include "platform/runtime/WindowFit.h"
 
 namespace morvi::platform {
 
@@ -285,10 +287,13 @@ void GlesRenderer::o_draw(const DrawList& list) {
 
     std::int32_t targetWidth = m_targetWidth, targetHeight = m_targetHeight;
     if (!m_ownsContext) SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &targetWidth, &targetHeight);
+    // The whole stage's picture is scaled to fit the target, keeping its aspect.
+    const WindowFit fit = WindowFit::fit(o_stage().width(), o_stage().height(), targetWidth, targetHeight);
     const IntRect vp = config().viewport;
+    const IntRect vpOnTarget = fit.toWindow(vp);
     // The scissor test stays off unless something must be cut: a viewport
     // smaller than the target, or a clip.
-    const bool wholeTarget = vp == IntRect{0, 0, targetWidth, targetHeight};
+    const bool wholeTarget = vpOnTarget == IntRect{0, 0, targetWidth, targetHeight};
     bool scissorOn = false;
     auto scissor = [&](const IntRect* r) {
         const bool on = r || !wholeTarget;
@@ -298,16 +303,19 @@ void GlesRenderer::o_draw(const DrawList& list) {
             else gl.Disable(GL_SCISSOR_TEST);
         }
         // GL counts rows from the bottom.
-        const IntRect box = r ? *r : IntRect{0, 0, vp.width, vp.height};
-        if (on) gl.Scissor(vp.x + box.x, targetHeight - (vp.y + box.y + box.height), box.width, box.height);
+        const IntRect box = r ? fit.toWindow(IntRect{vp.x + r->x, vp.y + r->y, r->width, r->height}) : vpOnTarget;
+        if (on) gl.Scissor(box.x, targetHeight - (box.y + box.height), box.width, box.height);
     };
     gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
-    gl.Viewport(vp.x, targetHeight - (vp.y + vp.height), vp.width, vp.height);
+    // Margins and whatever the viewport leaves out take the background too:
+    // the target is always covered.
     gl.Disable(GL_SCISSOR_TEST);
-    scissor(nullptr);
+    gl.Viewport(0, 0, targetWidth, targetHeight);
     const std::uint32_t bg = config().background;
     gl.ClearColor(((bg >> 16) & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, (bg & 0xFF) / 255.0f, 1.0f);
     gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.Viewport(vpOnTarget.x, targetHeight - (vpOnTarget.y + vpOnTarget.height), vpOnTarget.width, vpOnTarget.height);
+    scissor(nullptr);
     if (list.vertices().empty()) return;
 
     for (const Program* p : {&m_gl->plain, &m_gl->full}) {
@@ -382,33 +390,35 @@ void GlesRenderer::o_draw(const DrawList& list) {
     else if (glError == 0x0507) o_fail("the GPU context was lost");  // GL_CONTEXT_LOST
 }
 
-bool GlesRenderer::readPixels(Picture& out) {
+bool GlesRenderer::readPixelsPremultiplied(Picture& out) {
     if (!running() || !o_makeCurrent()) return false;
     const GlesApi& gl = m_gl->api;
-    const IntRect vp = config().viewport;
-    std::int32_t targetHeight = m_targetHeight;
-    if (!m_ownsContext) {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
-        targetHeight = h;
-    }
+    std::int32_t targetWidth = m_targetWidth, targetHeight = m_targetHeight;
+    if (!m_ownsContext) SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &targetWidth, &targetHeight);
+    // The picture as it stands in the target, scaled like the last frame.
+    const IntRect vp = WindowFit::fit(o_stage().width(), o_stage().height(), targetWidth, targetHeight)
+                           .toWindow(config().viewport);
     Picture flipped(vp.width, vp.height);
     gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     gl.ReadPixels(vp.x, targetHeight - (vp.y + vp.height), vp.width, vp.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   flipped.rgba.data());
     if (gl.GetError() != GL_NO_ERROR) return false;
-    out = Picture(vp.width, vp.height);
+    if (out.width != vp.width || out.height != vp.height || !out.valid()) out = Picture(vp.width, vp.height);
     const std::size_t row = static_cast<std::size_t>(vp.width) * 4;
-    for (std::int32_t y = 0; y < vp.height; ++y) {
-        const std::uint8_t* in = flipped.rgba.data() + static_cast<std::size_t>(vp.height - 1 - y) * row;
-        std::uint8_t* px = out.rgba.data() + static_cast<std::size_t>(y) * row;
-        for (std::size_t i = 0; i < row; i += 4) {
-            const unsigned a = in[i + 3];
-            for (int c = 0; c < 3; ++c)
-                px[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (in[i + c] * 255u + a / 2) / a));
-            px[i + 3] = static_cast<std::uint8_t>(a);
-        }
+    for (std::int32_t y = 0; y < vp.height; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * row,
+                    flipped.rgba.data() + static_cast<std::size_t>(vp.height - 1 - y) * row, row);
+    return true;
+}
+
+bool GlesRenderer::readPixels(Picture& out) {
+    if (!readPixelsPremultiplied(out)) return false;
+    for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+        const unsigned a = out.rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            out.rgba[i + c] =
+                a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a));
     }
     return true;
 }
