@@ -77,6 +77,9 @@ struct MenuStage {
                 {"world1Icon", &N::world1Icon},
                 {"world2Icon", &N::world2Icon},
                 {"signBack", &N::signBack},
+                {"starBigSmallstarBigArt", &N::starBigSmallstarBigArt},
+                {"flareAnim1", &N::flareAnim1},
+                {"flareAnim2", &N::flareAnim2},
                 {"buttonBgRec1", &N::buttonBgRec1}};
     }
 
