@@ -37,6 +37,7 @@
 #include "platform/runtime/InputScript.h"
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/runtime/SdlRuntime.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/text/TtfTextEngine.h"
 #include "platform/video/FfmpegStageVideo.h"
 
@@ -47,6 +48,11 @@ namespace {
 // The scene as the last frame left it, drawn once more, read back and
 // written as a window shows it (what an erase left transparent is black).
 bool writeScreenshot(platform::GlesRenderer& renderer, const std::string& path) {
+    if (!renderer.running()) {
+        std::fprintf(stderr, "morvi: no screenshot written to '%s': nothing was drawn yet (give it more --frames)\n",
+                     path.c_str());
+        return false;
+    }
     renderer.render();
     platform::Picture picture;
     if (!renderer.readPixels(picture)) {
@@ -73,6 +79,10 @@ int runGuiGallery(platform::Runtime& runtime, platform::Renderer& renderer, plat
                   const std::function<void(std::function<void()>)>& drawEachFrame) {
     runtime.stage().frameRate(foundation::Constants::_FRAME_RATE);
     foundation::GlobalStage hub(&runtime.stage());
+    foundation::EventCallback onKey([&runtime](const platform::StageEvent& e) {
+        if (e.keyCode == platform::StageEvent::BACK_KEY) runtime.exit(0);
+    });
+    hub._addEventListener(platform::StageEvent::KEY_DOWN, onKey);
     renderer.failed.add([&runtime](const std::string&) {
         std::fprintf(stderr, "morvi: cannot draw, so the gallery stops\n");
         runtime.exit(1);
@@ -110,7 +120,7 @@ int runGuiGallery(platform::Runtime& runtime, platform::Renderer& renderer, plat
         std::fprintf(stderr, "morvi: the gallery's atlases did not load\n");
         code = 1;
     }
-    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     gallery.reset();
     fonts::GFont::m_managerText.reset();
@@ -147,7 +157,7 @@ int runDemoScene(platform::Runtime& runtime, platform::Renderer& renderer, platf
     });
     loop(options.frames);
     int code = runtime.exitCode();
-    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     hub._dispose();
     return code;
@@ -199,8 +209,15 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         stageVideo = std::make_unique<platform::FfmpegStageVideo>(runtime, renderer, audio.get());
         runtime.stage().video(stageVideo.get());
     }
-    auto game = std::make_unique<controller::MainMobileRelease>(
-        app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get(), &options});
+    // A demo level plays on a throw-away profile unless a data folder is named.
+    std::filesystem::path scratch;
+    if (!options.demoLevel.empty() && options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvi-demo-XXXXXX").string();
+        if (mkdtemp(pattern.data())) scratch = pattern;
+        else std::fprintf(stderr, "morvi: no scratch folder for the demo level; the default stores are used\n");
+    }
+    auto game = std::make_unique<controller::MainMobileRelease>(app::MainAbstract::Host{
+        runtime, renderer, textEngine, pictureDecoder, scratch, audio.get(), http.get(), &options});
     std::unique_ptr<platform::ScriptPlayer> player;
     if (script) {
         platform::ScriptPlayer::Targets targets = game->_scriptTargets();
@@ -218,13 +235,17 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     if (!runtime.exitRequested()) game->_quitNow();
     int code = runtime.exitCode();
     if (game->_getStartupError()) code = 1;
-    if (screenshotFrom && renderer.running() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
+    if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     game.reset();
     controller::GameEvents::_close();
     // The fields lean on the text engine and the registry, which go first.
     fonts::GFont::m_managerText.reset();
     fonts::GFont::m_managerNumber.reset();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
     return code;
 }
 
@@ -281,7 +302,9 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(options->dataDir, ec);
         if (ec || !std::filesystem::is_directory(options->dataDir)) {
-            std::fprintf(stderr, "morvi: cannot use '%s' as the data folder\n", options->dataDir.c_str());
+            const std::string why = ec ? ec.message() : "it is not a folder";
+            std::fprintf(stderr, "morvi: cannot use '%s' as the data folder: %s\n", options->dataDir.c_str(),
+                         why.c_str());
             return 2;
         }
         setenv("MORVI_DATA_DIR", options->dataDir.c_str(), 1);
@@ -291,12 +314,13 @@ int main(int argc, char** argv) {
     if (!options->script.empty() && !readScript(options->script, script)) return 2;
 
     if (options->headless) {
-        platform::HeadlessRuntime::Options headless;
-        if (options->width > 0) {
-            headless.width = options->width;
-            headless.height = options->height;
+        // --size is the drawing area, as a device's screen would be.
+        platform::HeadlessRuntime::Options area;
+        if (options->width > 0 && options->height > 0) {
+            area.width = area.device.screenWidth = options->width;
+            area.height = area.device.screenHeight = options->height;
         }
-        platform::HeadlessRuntime runtime(headless);
+        platform::HeadlessRuntime runtime(area);
         std::unique_ptr<platform::Renderer> renderer;
         platform::GlesRenderer* gles = nullptr;
         if (!options->screenshot.empty() || takesShots(script)) {
@@ -322,10 +346,10 @@ int main(int argc, char** argv) {
             script, gles);
     }
     platform::SdlRuntime::Options window;
-    if (options->width > 0) {
-        window.width = options->width;
-        window.height = options->height;
-    }
+    window.width = options->width;
+    window.height = options->height;
+    window.fullscreen = options->fullscreen;
+    window.settingsFolder = platform::LocalStore::defaultFolder();
     auto runtime = platform::SdlRuntime::create(window, error);
     if (!runtime) {
         std::fprintf(stderr,

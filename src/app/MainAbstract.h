@@ -28,6 +28,8 @@
 #include "engine/core/factory/PrototypesFactory.h"
 #include "fonts/MTextField.h"
 #include "foundation/GlobalStage.h"
+#include "graphics/logo/StartLogo.h"
+#include "graphics/skins/SkinManager.h"
 #include "gstage/GStageII.h"
 #include "gstage/GStageStart.h"
 #include "gstage/TextureCreator.h"
@@ -158,6 +160,7 @@ protected:
     void o_setStatusOnFromProfile();
     void o_changeSkin(const std::string& skinId);
     void o_initUpdating();
+    void o_logoAnimationFinished();
     void o_scheduleDailyRewards();
 
     // --- Profile change handlers ---
@@ -204,18 +207,19 @@ private:
     std::optional<loaders::CategoryList> m_categoryDefs;
     std::unique_ptr<StartupLoadingDisplaylist> m_loadingOnCPU;
     std::unique_ptr<StartupLoadingGSprite> m_loadingOnGPU;
+    std::unique_ptr<graphics::StartLogo> m_StartLogo;
+    platform::SlotId m_startLogoSlot = 0;
     platform::Stage& m_stage;
 
 protected:
     std::string m_currentLngId;
     std::unique_ptr<playerProfile::PlayerSession> m_playerSession;
     std::unique_ptr<soundEngine::SoundModel> m_soundModel;
-    // The six skins' sound tables by skin id, built once; the skin manager
-    // takes them over when the skins exist.
-    std::map<std::string, std::unique_ptr<soundEngine::SoundFactory>> m_soundFactories;
+    // The six skins, built once, before the game-core mediator.
+    std::unique_ptr<graphics::SkinManager> m_skinManager;
     utils::ConectionStatusRegister m_conectionStatusRegister;
-    // The skin the factories were last set to; until the skins' factories
-    // exist, the game core plays on the rules' own kind table.
+    // The skin the factories were last set to; until the skin step the game
+    // core holds the rules' own kind table.
     std::string m_currentSkin;
     std::unique_ptr<engine::PrototypesFactory> m_prototypesFactory;
     std::unique_ptr<gui::TutorialViewPortManager> m_tutorialViewPort;

@@ -13,8 +13,9 @@
 #include "controller/MainMobilePreview.h"
 #include "foundation/Constants.h"
 #include "localisation/Localization.h"
-#include "popUp/ButtonCollectV2.h"
+#include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
+#include "popUp/ButtonCollectV2.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpComingSoon.h"
 #include "popUp/PopUpGoOnlineCollectAdds.h"
@@ -25,6 +26,8 @@
 #include "popUp/PopUpLocalization.h"
 #include "popUp/PopUpMessageOnScreen.h"
 #include "popUp/PopUpNoAdsAvaible.h"
+#include "popUp/PopUpSelectSkin.h"
+#include "popUp/PopUpShop.h"
 #include "popUp/PopUpWorldCompleted.h"
 
 namespace morvi::controller {
@@ -67,8 +70,8 @@ const std::vector<std::string>& DemoDialogs::_names() {
     static const std::vector<std::string> names = {"message", "quit", "ingame-menu", "coming-soon", "go-online",
                                                    "no-ads", "collect-button", "level-completed",
                                                    "level-failed", "language", "nickname", "world-completed",
-                                                   "stars-info", "gold-fish-info", "trainings",
-                                                   "trainings-basic", "trainings-sprint"};
+                                                   "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice",
+                                                   "verify-buy-skin", "trainings", "trainings-basic", "trainings-sprint"};
     return names;
 }
 
@@ -148,7 +151,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"world-completed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub, &game.m_runtime));
              d._setProgress(87.0 / 156, 0xFFCC00);
              d._activate(true);
          }},
@@ -169,6 +172,29 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              v.hold(std::make_shared<popUp::InfoBoxStars>(gui, hub, popUp::InfoBoxStars::GOLD_FISH_TITLE,
                                                           popUp::InfoBoxStars::GOLD_FISH_TEXT))
                  ._activate(true);
+         }},
+        {"shop",
+         [&](View& v) {
+             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
+                 ._activate(true);
+         }},
+        {"shop-offer",
+         [&](View& v) {
+             playerProfile::GoldLogic::_overrideValuesByCategory("offer-skin-all");
+             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
+                 ._activate(true);
+         }},
+        {"verify-buy-skin",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile));
+             d._activate(true);
+             d._getVerify()._ask("CANDY", playerProfile::GoldLogic::_getGoldById(playerProfile::GoldLogic::SKIN_CANDY));
+         }},
+        {"skin-choice",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpSelectSkin>(gui, hub, *game.m_playerProfile));
+             d._selectSkin("POOP");
+             d._activate(true);
          }},
         {"collect-button",
          [&](View& v) {

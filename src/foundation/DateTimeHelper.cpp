@@ -29,7 +29,12 @@ Split splitDuration(double milliseconds) {
     return {h, m, c};
 }
 
-std::string twoDigits(std::int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+// Appended, not "0" + text: GCC 12 warns falsely (-Wrestrict) on that form.
+std::string twoDigits(std::int32_t v) {
+    std::string out(v < 10 ? 1 : 0, '0');
+    out.append(std::to_string(v));
+    return out;
+}
 
 // At most `limit` parts; whatever follows the last one is dropped.
 std::vector<std::string_view> splitAt(std::string_view text, char sep, std::size_t limit) {

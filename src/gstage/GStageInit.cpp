@@ -25,6 +25,9 @@ void GStageInit::_init() {
     if (m_initialisedSlot != 0) throw platform::IllegalOperationError("stage start runs once");
     platform::RendererConfig config;
     config.viewport = platform::IntRect{0, 0, m_width, m_height};
+    // The scenery's deep-water dark: what a window margin or a strip no
+    // scenery covers shows.
+    config.background = BACKGROUND;
     m_failedSlot = m_renderer.failed.add([](const std::string&) {});
     m_invalidatedSlot = m_renderer.contextInvalidated.add([] {});
     m_initialisedSlot = m_renderer.initialised.add([this] { o_onInitialised(); });

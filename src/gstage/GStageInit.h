@@ -18,6 +18,9 @@ namespace morvi::gstage {
 
 class GStageInit {
 public:
+    // 0xRRGGBB under every frame: the scenery's deep-water dark.
+    static constexpr std::uint32_t BACKGROUND = 0x0A3861;
+
     GStageInit(platform::Renderer& renderer, const platform::Runtime& runtime, std::unique_ptr<LayerManager> layerManager,
                std::int32_t tapLayerIndex, std::int32_t widthGstage, std::int32_t heightGstage,
                foundation::IGlobalStage& stage);

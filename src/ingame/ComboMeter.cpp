@@ -38,6 +38,7 @@ ComboMeter::ComboMeter(std::function<std::int64_t()> timer)
     m_middle = topLeft(BitmapkontextNames::thermometerMidle, -91, 115);
     m_bottom = topLeft(BitmapkontextNames::thermometerBottom, -84, 293);
     m_flare = StaticManager::_getSprite(HudTexture::_get(BitmapkontextNames::flare));
+    m_flare->_setOffsetScale(HudTexture::_flareFactor(m_flare->_getGTexture()));
     m_flare->x(-65);
     m_flare->y(35);
     m_flare->blendMode(platform::BlendMode::Add);

@@ -32,6 +32,7 @@ ComboStar::ComboStar()
     m_effect->blendMode(platform::BlendMode::Add);
     m_flare->blendMode(platform::BlendMode::Add);
     m_flare->_setColor(0xFFFF00);
+    m_flare->_setOffsetScale(HudTexture::_flareFactor(m_flare->_getGTexture()));
     m_root->addChild(*m_line);
     m_root->addChild(*m_star);
 }

@@ -16,6 +16,12 @@ public:
     HudTexture() = delete;
 
     static std::shared_ptr<platform::Texture> _get(std::int32_t textureId);
+
+    // The HUD's flare scales were set for a flare picture this many design
+    // units wide; ours is drawn larger, so a scale is multiplied by this
+    // share of its width (1 without a picture).
+    static constexpr double FLARE_SIDE = 24;
+    static double _flareFactor(const std::shared_ptr<platform::Texture>& flare);
 };
 
 }  // namespace morvi::ingame

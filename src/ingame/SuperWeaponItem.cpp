@@ -240,6 +240,7 @@ void SuperWeaponItem::_setState(std::int32_t state) {
         m_glow->blue(2);
         m_glow->x(45);
         m_glow->y(45);
+        m_glow->_setOffsetScale(HudTexture::_flareFactor(m_glow->_getGTexture()));
         m_glow->_setScale(6, 6);
         m_root->addChildAt(*m_glow, 0);
         m_glowTween = StaticManager::_getGTween(m_glow, 200, false, 1, 2147483647);

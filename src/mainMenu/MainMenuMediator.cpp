@@ -66,14 +66,20 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
     // 7. A world selector per category, a level (or group) selector per world.
     for (const auto& category : m_categoryDefs) {
         const std::string& categoryId = category->_categoryID;
-        m_worldSelector = o_make<WorldSelector>(guiManager, categoryId, S::SCREEN_MAIN_MENU);
+        m_worldSelector = o_make<WorldSelector>(guiManager, categoryId, S::SCREEN_MAIN_MENU, globalStage,
+                                                playerProfile, mainDatabase, runtime);
         m_worldSelectors[categoryId] = m_worldSelector;
+        m_worldSelector->SIGNAL_WORLD_ITEM_CLICK.add(
+            [this](const std::string& type, const std::string& status) { o_worldItemClick(type, status); });
+        m_worldSelector->SIGNAL_WORLD_BUY.add([this](const std::string& id) { SIGNAL_BUY_WORLD.dispatch(id); });
+        m_worldSelector->SIGNAL_PLAY_VIDEO.add([this](bool playing) { SIGNAL_PLAY_VIDEO.dispatch(playing); });
         o_register(categoryId, m_worldSelector);
         for (const auto& world : category->_worlds) {
             const std::string worldId = m_mainDatabase._getID(world).value_or(std::string());
             m_worldSelector->_addWorldItem(worldId, worldId, world->_iconID, world->_type);
             if (category->_type == loaders::CategoryDef::TYPE_CLASSIC) {
-                auto* levels = o_make<LevelSelector>(guiManager, worldId, categoryId);
+                auto* levels = o_make<LevelSelector>(guiManager, categoryId, globalStage, runtime);
+                levels->SIGNAL_CLICK_ON_LEVEL.add([this](const std::string& id) { o_levelClick(id); });
                 m_levelSelectors[worldId] = levels;
                 o_register(worldId, levels);
             } else {
@@ -113,10 +119,10 @@ void MainMenuMediator::o_createLevelsItems() {
             while (m_levelIndex < count) {
                 const std::size_t index = m_levelIndex++;
                 const std::string levelId = m_mainDatabase._getID(world._levels[index]).value_or(std::string());
-                selector->_addLevel(levelId, levelId);
+                LevelItem* item = selector->_addLevel(levelId, levelId);
                 // The last three levels of every world but the first are marked.
                 if (m_worldIndex != 0 && static_cast<std::int64_t>(index) > static_cast<std::int64_t>(count) - 4)
-                    selector->_setAlert(levelId);
+                    item->_setAlert();
                 if (start + BATCH_LEVELS < m_runtime.getTimer()) {
                     m_sliceTimer = m_runtime.setTimeout(NEXT_SLICE_MS, [this] { o_createLevelsItems(); });
                     return;
@@ -158,47 +164,60 @@ MainMenuMediator::WorldSelector* MainMenuMediator::o_worldSelector(const std::st
     return it == m_worldSelectors.end() ? nullptr : it->second;
 }
 
-// The progress and selection operations reach the selectors' own setters
-// once the real selectors land; until then the placeholders show nothing,
-// but an id outside the registry still raises.
+// An id outside the registry raises in the lookups above.
 
-void MainMenuMediator::_setLevelStatus(const std::string& levelId, const std::string&, const std::string&) {
-    (void)o_levelSelector(loaders::MainDataBase::_getParentIdbyById(levelId));
+void MainMenuMediator::_setLevelStatus(const std::string& levelId, const std::string& status,
+                                       const std::string& achievements) {
+    LevelSelector* selector = o_levelSelector(loaders::MainDataBase::_getParentIdbyById(levelId));
+    if (!selector) return;
+    selector->_setLevelStatus(levelId, status);
+    selector->_setLevelAchievements(levelId, achievements);
 }
 
-void MainMenuMediator::_selectLevelD(const std::string& levelId, bool) {
-    (void)o_levelSelector(loaders::MainDataBase::_getParentIdbyById(levelId));
+void MainMenuMediator::_selectLevelD(const std::string& levelId, bool animateOn) {
+    if (auto* selector = o_levelSelector(loaders::MainDataBase::_getParentIdbyById(levelId)))
+        selector->_selectLevel(levelId, animateOn);
 }
 
-void MainMenuMediator::_selectLevelInWorld(const std::string& worldId, const std::string&, bool) {
-    (void)o_levelSelector(worldId);
+void MainMenuMediator::_selectLevelInWorld(const std::string& worldId, const std::string& levelId, bool animateOn) {
+    if (auto* selector = o_levelSelector(worldId)) selector->_selectLevel(levelId, animateOn);
 }
 
-void MainMenuMediator::_selectLevelLastInWorld(const std::string& worldId) { (void)o_levelSelector(worldId); }
+void MainMenuMediator::_selectLevelLastInWorld(const std::string& worldId) {
+    if (auto* selector = o_levelSelector(worldId)) selector->_selectLasetLevel();
+}
 
-void MainMenuMediator::_selectWorld(const std::string&, bool) {
+void MainMenuMediator::_selectWorld(const std::string& worldId, bool withAnimation) {
     // Always the world selector of the last category built.
-    (void)m_worldSelector;
+    if (m_worldSelector) m_worldSelector->_selectWorld(worldId, withAnimation);
 }
 
-void MainMenuMediator::_setStatusOnWorld(const std::string& worldId, const std::string&) {
-    (void)o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId));
+void MainMenuMediator::_setStatusOnWorld(const std::string& worldId, const std::string& status) {
+    if (auto* selector = o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId)))
+        selector->_setWorldItemStatus(worldId, status);
 }
 
-void MainMenuMediator::_setStarsOnWorld(const std::string& worldId, std::int32_t, std::int32_t) {
-    (void)o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId));
+void MainMenuMediator::_setStarsOnWorld(const std::string& worldId, std::int32_t playerStars,
+                                        std::int32_t maximumStars) {
+    if (auto* selector = o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId)))
+        selector->_setStarsOnWorld(worldId, playerStars, maximumStars);
 }
 
-void MainMenuMediator::_setGoldFieshesOnWorld(const std::string& worldId, std::int32_t, std::int32_t) {
-    (void)o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId));
+void MainMenuMediator::_setGoldFieshesOnWorld(const std::string& worldId, std::int32_t playerGoldFishes,
+                                              std::int32_t maximumGoldFishies) {
+    if (auto* selector = o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId)))
+        selector->_setGoldFieshesOnWorld(worldId, playerGoldFishes, maximumGoldFishies);
 }
 
-void MainMenuMediator::_setLevelsOnWorld(const std::string& worldId, std::int32_t, std::int32_t) {
-    (void)o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId));
+void MainMenuMediator::_setLevelsOnWorld(const std::string& worldId, std::int32_t playerLevelsPlayed,
+                                         std::int32_t totalLevels) {
+    if (auto* selector = o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId)))
+        selector->_setLevelsOnWorld(worldId, playerLevelsPlayed, totalLevels);
 }
 
-void MainMenuMediator::_setLockTime(const std::string& worldId, std::int32_t, double) {
-    (void)o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId));
+void MainMenuMediator::_setLockTime(const std::string& worldId, std::int32_t lockType, double expirationTime) {
+    if (auto* selector = o_worldSelector(loaders::MainDataBase::_getParentIdbyById(worldId)))
+        selector->_setLockTime(worldId, lockType, expirationTime);
 }
 
 void MainMenuMediator::_setPlayerLevelLast(const std::string&) { m_mainMenu->_showContinueButton(); }

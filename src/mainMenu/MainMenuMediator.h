@@ -20,6 +20,8 @@
 #include "mainMenu/ScreenEngine.h"
 #include "mainMenu/ScreenMainMenu.h"
 #include "mainMenu/ScreenPlaceholder.h"
+#include "mainMenu/levelSelector/ScreenLevelSelector.h"
+#include "mainMenu/worldSelector/ScreenWorldSelector.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/signals/Signal.h"
 #include "playerProfile/PlayerProfile.h"
@@ -32,10 +34,10 @@ public:
     static constexpr double NEXT_SLICE_MS = 30;
     static constexpr double INICIALIZED_MS = 6;
 
-    // The world and level selectors, the extras, credits, video and arena
-    // screens and the leaderboard stand in as placeholders until they land.
-    using WorldSelector = ScreenPlaceholder;
-    using LevelSelector = ScreenPlaceholder;
+    // The extras, credits, video and arena screens and the leaderboard stand
+    // in as placeholders until they land.
+    using WorldSelector = ScreenWorldSelector;
+    using LevelSelector = ScreenLevelSelector;
 
     MainMenuMediator(const loaders::CategoryList& categoryDefs, loaders::MainDataBase& mainDatabase,
                      gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,

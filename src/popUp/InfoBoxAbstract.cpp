@@ -34,7 +34,6 @@ InfoBoxAbstract::InfoBoxAbstract(gui::GUIManager& guiManager, foundation::IGloba
                                  const std::string& textKey, std::int32_t positionId, double pointX, double pointY)
     : PopUpAbstract(guiManager, globalStage),
       m_timer(std::move(timer)),
-      m_panel(std::make_unique<gui::Scale9Sprite>(WIDTH - 20, HEIGHT - 20, 10, 10, 10, 10)),
       m_title(fonts::GFont::_getFontMorviYellow(28)),
       m_text(fonts::GFont::_getFontMorviSolid(22)),
       m_button(std::make_unique<gui::ButtonMorvi>(nullptr, gui::MorviShape::SIZE_RECT_1, 24)),
@@ -42,7 +41,6 @@ InfoBoxAbstract::InfoBoxAbstract(gui::GUIManager& guiManager, foundation::IGloba
     // Above the level-completed dialog, which opens the same boxes.
     m_container->_setLayerId(gui::LayerConfig::VERSION_POPUP);
     m_container->mouseChildren(true);
-    m_panel->_setTexture(texture(config::BitmapkontextNames::blackBg));
     m_title->_width(WIDTH - 20);
     m_title->_alignC();
     m_title->x(10);
@@ -50,9 +48,8 @@ InfoBoxAbstract::InfoBoxAbstract(gui::GUIManager& guiManager, foundation::IGloba
     m_text->_width(WIDTH - 40);
     m_text->_alignC();
     m_text->x(20);
-    m_text->y(58);
+    m_text->y(TEXT_Y);
     m_button->_getGraphics()->x((WIDTH - 112) / 2);
-    m_button->_getGraphics()->y(HEIGHT - 84);
     m_button->SIGNAL_CLICK.add([this](const gstage::UserData&) {
         if (_canHide()) SIGNAL_CLICK.dispatch();
     });
@@ -62,22 +59,35 @@ InfoBoxAbstract::InfoBoxAbstract(gui::GUIManager& guiManager, foundation::IGloba
     // The arrow points right, at the widget, from the panel's right edge.
     m_arrow->rotation(std::numbers::pi / 2);
     m_arrow->x(WIDTH + kArrowGap / 2);
-    m_container->addChild(*m_panel);
     m_container->addChild(*m_arrow);
     m_container->addChild(*m_title);
     m_container->addChild(*m_text);
     m_container->addChild(*m_button->_getGraphics());
 
     const auto point = gui::PositionManager::_getPosition(positionId);
+    m_pointX = point.x + pointX;
+    m_pointY = point.y + pointY;
+    o_layout();
+}
+
+void InfoBoxAbstract::o_layout() {
     const double arrowY = 44;
+    const double buttonY = TEXT_Y + m_text->_height() + 12;
+    const double height = buttonY + 84;
+    if (m_panel) m_container->removeChild(*m_panel);
+    m_panel = std::make_unique<gui::Scale9Sprite>(WIDTH - 20, height - 20, 10, 10, 10, 10);
+    m_panel->_setTexture(texture(config::BitmapkontextNames::blackBg));
+    m_container->addChildAt(*m_panel, 0);
+    m_button->_getGraphics()->y(buttonY);
     m_arrow->y(arrowY);
-    m_container->x(point.x + pointX - WIDTH - kArrowGap);
-    m_container->y(point.y + pointY - arrowY);
-    _initFadeIn(m_container, m_container->x(), m_container->y(), WIDTH, HEIGHT, 1, 0);
+    m_container->x(m_pointX - WIDTH - kArrowGap);
+    m_container->y(m_pointY - arrowY);
+    _initFadeIn(m_container, m_container->x(), m_container->y(), WIDTH, height, 1, 0);
 }
 
 InfoBoxAbstract::~InfoBoxAbstract() {
     m_container->removeChildren();
+    m_panel.reset();
     gui::StaticManager::_setSprite(m_arrow);
 }
 
@@ -96,6 +106,7 @@ void InfoBoxAbstract::o_refreshButton() {
 }
 
 void InfoBoxAbstract::o_activated() {
+    o_layout();
     _fadeIn();
     m_guiManager._getLayer()._addChild(m_container);
 }

@@ -24,7 +24,7 @@ class InfoBoxAbstract : public gui::PopUpAbstract {
 public:
     static constexpr std::int32_t LOCK_TIME = 3000;
     static constexpr std::int32_t WIDTH = 380;
-    static constexpr std::int32_t HEIGHT = 236;
+    static constexpr std::int32_t TEXT_Y = 58;
 
     // The box stands left of the point (layout id plus offset) that its arrow
     // points at; the clock (milliseconds) times the lock.
@@ -52,9 +52,13 @@ protected:
 
 private:
     void o_refreshButton();
+    // Sizes the panel to the text in the current language.
+    void o_layout();
 
     std::function<std::int64_t()> m_timer;
     std::int64_t m_unlockTime = 0;
+    double m_pointX;
+    double m_pointY;
     std::unique_ptr<gui::Scale9Sprite> m_panel;
     fonts::MTextField* m_title;
     fonts::MTextField* m_text;

@@ -1,6 +1,8 @@
 #include "popUp/PopUpCloseApplication.h"
 
 #include "gui/MorviShape.h"
+#include "foundation/RandomInTime.h"
+#include "foundation/Randomizer.h"
 #include "localisation/Localization.h"
 
 namespace morvi::popUp {
@@ -41,6 +43,20 @@ PopUpCloseApplication::~PopUpCloseApplication() { _activate(false); }
 void PopUpCloseApplication::_backClick() {
     _activate(false);
     SIGNAL_NO.dispatch();
+}
+
+void PopUpCloseApplication::_setInterstitialGate(platform::Runtime& runtime, std::function<bool()> interstitialReady) {
+    m_runtime = &runtime;
+    m_interstitialReady = std::move(interstitialReady);
+}
+
+void PopUpCloseApplication::o_activated() {
+    PopUpTextInfo::o_activated();
+    if (!m_runtime) return;
+    const auto& gate = foundation::RandomInTime::SHOW_ADS;
+    if (!foundation::Randomizer::_sanceInTime(*m_runtime, gate._id, 1, gate._interval * 0.5)) return;
+    if (m_interstitialReady && m_interstitialReady()) SIGNAL_SHOW_INTERSTITIAL.dispatch();
+    else foundation::Randomizer::_sanceInTimeRemove(gate._id);
 }
 
 }  // namespace morvi::popUp

@@ -3,10 +3,12 @@
 // YES is the application's cue to save and quit, NO (also the back key)
 // leaves the player where they were.
 
+#include <functional>
 #include <memory>
 
 #include "gui/ButtonMorvi.h"
 #include "gui/PopUpTextInfo.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::popUp {
@@ -25,12 +27,24 @@ public:
     gui::ButtonMorvi& _getYes() const { return *m_yes; }
     gui::ButtonMorvi& _getNo() const { return *m_no; }
 
+    // The interstitial gate ("showAds", half its interval), asked at every
+    // opening once set: when it opens and an interstitial is ready, SIGNAL_SHOW_INTERSTITIAL;
+    // when none is ready, the gate forgets its last opening, so that the
+    // next opening may show one at once.
+    void _setInterstitialGate(platform::Runtime& runtime, std::function<bool()> interstitialReady);
+    platform::Signal<> SIGNAL_SHOW_INTERSTITIAL;
+
     platform::Signal<> SIGNAL_YES;
     platform::Signal<> SIGNAL_NO;
+
+protected:
+    void o_activated() override;
 
 private:
     std::unique_ptr<gui::ButtonMorvi> m_yes;
     std::unique_ptr<gui::ButtonMorvi> m_no;
+    platform::Runtime* m_runtime = nullptr;
+    std::function<bool()> m_interstitialReady;
 };
 
 }  // namespace morvi::popUp

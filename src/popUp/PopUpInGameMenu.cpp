@@ -2,6 +2,8 @@
 
 #include "config/BitmapkontextNames.h"
 #include "gui/MorviShape.h"
+#include "foundation/RandomInTime.h"
+#include "foundation/Randomizer.h"
 #include "localisation/Localization.h"
 #include "popUp/LevelNumber.h"
 
@@ -48,6 +50,20 @@ void PopUpInGameMenu::_setLevelTitle(const std::string& levelId) {
     const auto n = LevelNumber::_fromLevelId(levelId);
     if (n) Localization::_mapAndUpdateAdvanced(m_mainText, "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", *n + 1);
     else Localization::_mapAndUpdateAdvanced(m_mainText, "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME");
+}
+
+void PopUpInGameMenu::_setInterstitialGate(platform::Runtime& runtime, std::function<bool()> interstitialReady) {
+    m_runtime = &runtime;
+    m_interstitialReady = std::move(interstitialReady);
+}
+
+void PopUpInGameMenu::o_activated() {
+    PopUpTextInfo::o_activated();
+    if (!m_runtime) return;
+    const auto& gate = foundation::RandomInTime::SHOW_ADS;
+    if (!foundation::Randomizer::_sanceInTime(*m_runtime, gate._id, 1, gate._interval)) return;
+    if (m_interstitialReady && m_interstitialReady()) SIGNAL_SHOW_INTERSTITIAL.dispatch();
+    else foundation::Randomizer::_sanceInTimeRemove(gate._id);
 }
 
 }  // namespace morvi::popUp

@@ -4,11 +4,13 @@
 // its owner, who resumes or leaves the level; the back key is the resume.
 // The sound corner button stands beside it while it is open (its owner shows it).
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "gui/ButtonMorviIcon.h"
 #include "gui/PopUpTextInfo.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::popUp {
@@ -33,14 +35,26 @@ public:
     gui::ButtonMorviIcon& _getMainMenu() const { return *m_mainMenu; }
     fonts::MTextField* _getLevelName() const { return m_mainText; }
 
+    // The interstitial gate ("showAds", its full interval), asked at every
+    // opening once set: when it opens and an interstitial is ready, SIGNAL_SHOW_INTERSTITIAL;
+    // when none is ready, the gate forgets its last opening, so that the
+    // next opening may show one at once.
+    void _setInterstitialGate(platform::Runtime& runtime, std::function<bool()> interstitialReady);
+    platform::Signal<> SIGNAL_SHOW_INTERSTITIAL;
+
     platform::Signal<> SIGNAL_CLOSE;
     platform::Signal<> SIGNAL_RESET;
     platform::Signal<> SIGNAL_BACK_TO_MENU;
+
+protected:
+    void o_activated() override;
 
 private:
     std::unique_ptr<gui::ButtonMorviIcon> m_mainMenu;
     std::unique_ptr<gui::ButtonMorviIcon> m_reset;
     std::unique_ptr<gui::ButtonMorviIcon> m_close;
+    platform::Runtime* m_runtime = nullptr;
+    std::function<bool()> m_interstitialReady;
 };
 
 }  // namespace morvi::popUp

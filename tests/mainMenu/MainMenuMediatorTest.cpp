@@ -46,8 +46,27 @@ struct Menu : MenuFixture {
         rt.tick = 0;
         menu->SIGNAL_INICIALIZED().add([this] { ++ready; });
     }
-    ScreenPlaceholder& levels(const std::string& worldId) {
-        return dynamic_cast<ScreenPlaceholder&>(menu->_getScreenEngine()._getScreen(worldId));
+    ScreenLevelSelector& selector(const std::string& worldId) {
+        return dynamic_cast<ScreenLevelSelector&>(menu->_getScreenEngine()._getScreen(worldId));
+    }
+    // The ids of the world's level buttons, all or the marked ones, and how
+    // often its pages were handed over.
+    struct Levels {
+        std::vector<std::string> all, alerts;
+        std::int32_t inits;
+        const std::vector<std::string>& _getLevels() const { return all; }
+        const std::vector<std::string>& _getAlerts() const { return alerts; }
+        std::int32_t _getInits() const { return inits; }
+    };
+    Levels levels(const std::string& worldId) {
+        const LevelSelector& s = selector(worldId)._getLevelSelector();
+        Levels out{{}, {}, s._getInits()};
+        for (const LevelItemContainer* page : s._getContainers())
+            for (const LevelItem* item : page->_levels) {
+                out.all.push_back(item->_levelID);
+                if (item->_getAlert()) out.alerts.push_back(item->_levelID);
+            }
+        return out;
     }
 };
 

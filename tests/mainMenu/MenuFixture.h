@@ -1,6 +1,6 @@
 #pragma once
 // The menus on a started null renderer at 1280 x 720 and zoom 1: pools,
-// fonts, English texts, the layout table, the GUI layers under the renderer's
+// the shared stage's fonts, English texts, the layout table, the GUI layers under the renderer's
 // root and plain 50 x 50 pictures for what the menus draw. A runtime whose
 // clock can be made to tick on every reading.
 
@@ -26,7 +26,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/runtime/HeadlessRuntime.h"
-#include "platform/text/TtfTextEngine.h"
+#include "MenuStage.h"
 #include "soundEngine/SoundModel.h"
 
 namespace morvi::mainMenu::test {
@@ -57,7 +57,6 @@ struct MenuFixture {
     }()};
     foundation::GlobalStage hub{&rt.stage()};
     platform::NullRenderer renderer{rt.stage()};
-    platform::TtfTextEngine engine{platform::FontRegistry{}};
     soundEngine::SoundModel sound{[this] { return rt.getTimer(); }};
     gui::GSpriteGUI root;
     gui::GUIManager gui{gui::LayerConfig::__DEPTH, gui::LayerConfig::_getLayerId(), &root};
@@ -69,9 +68,8 @@ struct MenuFixture {
         Constants::_CAMERA_ZOOM = 1;
         renderer.start(platform::RendererConfig{});
         if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
-        const auto fonts =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
-        fonts::GFont::_init(true, engine, renderer.textures(), fonts);
+        // The fonts of the one stage the menu tests share for the whole run.
+        (void)MenuStage::shared();
         localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
         db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
         for (std::int32_t* id : pictures())
@@ -96,7 +94,12 @@ struct MenuFixture {
     static std::vector<std::int32_t*> pictures() {
         using N = config::BitmapkontextNames;
         return {&N::plain50x50, &N::buttonBg1, &N::buttonBgRec1, &N::buttonBgRec2, &N::buttonBgShell3, &N::buttonBgGlobalAchievements,
-                &N::signBack, &N::signNews, &N::signPlayCampain, &N::tarskBlastTitle, &N::flare, &N::iconOSTREL};
+                &N::signBack, &N::signNews, &N::signPlayCampain, &N::tarskBlastTitle, &N::flare, &N::iconOSTREL,
+                // The world and level selectors.
+                &N::worldBg, &N::worldBgCompleted, &N::locked, &N::locked2, &N::goldFishSmall, &N::goldFishBig,
+                &N::starSmall2, &N::bgLevelItemLock, &N::bgLevelItemAch0, &N::bgLevelItemAch1, &N::bgLevelItemAch2,
+                &N::bgLevelItemAch3, &N::bgLevelItemAch3All, &N::alertSignGlow, &N::bgLevelItemLight, &N::goldLine,
+                &N::bubblesMenu, &N::bigBubble, &N::softCurrency, &N::loadingCircle, &N::buttonWBuyWorld};
     }
     std::shared_ptr<gstage::GraphicsDatabase> db;
 

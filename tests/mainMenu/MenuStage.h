@@ -75,7 +75,12 @@ struct MenuStage {
                 {"buttonWBuyWorld", &N::buttonWBuyWorld},
                 {"plain50x50", &N::plain50x50},
                 {"world1Icon", &N::world1Icon},
-                {"world2Icon", &N::world2Icon}};
+                {"world2Icon", &N::world2Icon},
+                {"signBack", &N::signBack},
+                {"starBigSmallstarBigArt", &N::starBigSmallstarBigArt},
+                {"flareAnim1", &N::flareAnim1},
+                {"flareAnim2", &N::flareAnim2},
+                {"buttonBgRec1", &N::buttonBgRec1}};
     }
 
     platform::Texture* texture(std::int32_t id) const { return config::GraphicsDatabase::_getTexture(id).get(); }
@@ -93,9 +98,6 @@ private:
                                                              picture.first, platform::test::solidPicture(size, 10))));
             ++size;
         }
-        const auto fonts =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
-        fonts::GFont::_init(true, engine, renderer.textures(), fonts);
         try {
             localisation::Localization::_getCurrentLanguage();
         } catch (const platform::IllegalOperationError&) {
@@ -108,8 +110,12 @@ private:
         foundation::Constants::_STAGE_HEIGHT = HEIGHT;
         foundation::Constants::_CAMERA_ZOOM = 1;
     }
+    // Other fixtures install their own fonts, pictures and layout.
     void install() {
         o_metrics();
+        const auto fonts =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
+        fonts::GFont::_init(true, engine, renderer.textures(), fonts);
         config::GraphicsDatabase::_setDatabase(db);
         const auto all = pictures();
         for (std::size_t i = 0; i < all.size(); ++i) *all[i].second = ids[i];

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "DialogScreen.h"
+#include "foundation/RandomInTime.h"
+#include "foundation/Randomizer.h"
 #include "popUp/PopUpBackKeyList.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpComingSoon.h"
@@ -179,6 +181,43 @@ TEST(TextDialogs, TitlesFollowTheLanguage) {
     EXPECT_NE(russian[0], "EXIT");
     DialogScreen::language(Localization::_LNG_ENGLISH);
     EXPECT_EQ(titles()[0], "EXIT");
+}
+
+}  // namespace
+}  // namespace morvi::popUp
+
+namespace morvi::popUp {
+namespace {
+
+TEST(InterstitialGate, TheQuitDialogWaitsHalfTheIntervalTheMenuAllOfIt) {
+    auto& ds = Dialogs::get();
+    auto& rt = DialogScreen::rt();
+    bool ready = true;
+    int quitAds = 0, menuAds = 0;
+    test::Listen<> a(ds.quit.SIGNAL_SHOW_INTERSTITIAL, [&] { ++quitAds; });
+    test::Listen<> b(ds.menu.SIGNAL_SHOW_INTERSTITIAL, [&] { ++menuAds; });
+    ds.quit._setInterstitialGate(rt, [&] { return ready; });
+    ds.menu._setInterstitialGate(rt, [&] { return ready; });
+    foundation::Randomizer::_sanceInTimeRemove(foundation::RandomInTime::SHOW_ADS._id);
+    const auto reopen = [](gui::PopUpAbstract& d) {
+        d._activate(false);
+        d._activate(true);
+        d._activate(false);
+    };
+    reopen(ds.menu);
+    EXPECT_EQ(menuAds, 1) << "a first query opens the gate";
+    rt.step(50 * 40);  // 50 s
+    reopen(ds.menu);
+    reopen(ds.quit);
+    EXPECT_EQ(menuAds, 1) << "90 s are needed";
+    EXPECT_EQ(quitAds, 1) << "45 s have passed";
+    rt.step(95 * 40);
+    ready = false;
+    reopen(ds.menu);
+    EXPECT_EQ(menuAds, 1) << "none ready";
+    ready = true;
+    reopen(ds.menu);
+    EXPECT_EQ(menuAds, 2) << "the gate forgot its opening when none was ready";
 }
 
 }  // namespace

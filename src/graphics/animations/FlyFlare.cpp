@@ -32,9 +32,10 @@ FlyFlare::FlyFlare(std::uint32_t colour) : m_colour(colour) {
     m_container = StaticManager::_getSprite();
     m_fire = bright(BitmapkontextNames::goFlare);
     // The coin picture is placed by its top-left corner everywhere in the game:
-    // it hangs centred in a holder, which is what flies.
+    // it hangs centred in a holder, which is what flies. Drawn plainly, so that
+    // it still reads as a coin over a bright sea.
     m_coin = StaticManager::_getSprite();
-    m_coinPicture = bright(BitmapkontextNames::softCurrency);
+    m_coinPicture = StaticManager::_getSprite(AnimationPicture::_texture(BitmapkontextNames::softCurrency));
     m_coinPicture->_setPivotOnTextureByPercent(0, 0);
     if (const auto& t = m_coinPicture->_getGTexture()) {
         m_coinPicture->x(-t->displayWidth() / 2.0);
@@ -145,10 +146,16 @@ void FlyFlare::o_trail() {
     const double dx = m_coin->x() - m_lastX;
     const double dy = m_coin->y() - m_lastY;
     const double step = std::sqrt(dx * dx + dy * dy);
-    m_fire->x(m_coin->x());
-    m_fire->y(m_coin->y());
+    const double stretch = std::clamp(step / 12.0, 0.4, 2.0);
+    // The fire trails behind the coin: its centre half its length back along the flight.
+    const auto& t = m_fire->_getGTexture();
+    const double half = (t ? t->displayHeight() : 0) * stretch / 2;
+    const double backX = step > 0 ? -dx / step : 0;
+    const double backY = step > 0 ? -dy / step : 0;
+    m_fire->x(m_coin->x() + backX * half);
+    m_fire->y(m_coin->y() + backY * half);
     if (step > 0) m_fire->rotation(MathGeometric::_getAngleValues(m_coin->x(), m_coin->y(), m_lastX, m_lastY));
-    m_fire->_setScale(0.8, std::clamp(step / 12.0, 0.4, 2.0));
+    m_fire->_setScale(0.8, stretch);
     m_fire->alpha(1);
     m_lastX = m_coin->x();
     m_lastY = m_coin->y();

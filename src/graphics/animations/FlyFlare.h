@@ -1,6 +1,6 @@
 #pragma once
 // A coin that flies on a curve to the coin button with a trailing fire and a
-// big light, all added brightness, tinted with one colour. Its owner adds
+// big light of added brightness, tinted with one colour. Its owner adds
 // the node and steps it once per frame; it moves only while it plays. At the
 // goal the coin goes out, the light flashes there, the coin sound plays and
 // the finish signal is sent, once per flight.

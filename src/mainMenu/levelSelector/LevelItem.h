@@ -64,6 +64,8 @@ private:
     double m_alertPhase = 0;
     double m_highlightPhase = 0;
     std::unique_ptr<gui::ClickOnSamePlace> m_click;
+    platform::SlotId m_downSlot = 0;
+    platform::SlotId m_upSlot = 0;
     gstage::GSpriteElementary* m_background = nullptr;
     fonts::MNumberField* m_number = nullptr;
     gstage::GSpriteElementary* m_resultFish = nullptr;

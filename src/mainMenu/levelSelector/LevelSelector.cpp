@@ -79,6 +79,7 @@ LevelItem* LevelSelector::_addLevel(const std::string& levelId, const std::strin
 }
 
 void LevelSelector::_init() {
+    ++m_inits;
     m_swipeCalculatorHorizontal._setItems(m_calculatorItems);
     // A world without levels has no page to show.
     if (!m_items.empty()) _gotoLevel(m_items.front()->_levelID, false);

@@ -51,6 +51,8 @@ public:
     void _deativated();
 
     bool _isActivated() const { return m_activated; }
+    // How often the pages were handed to the slider (once in a run).
+    std::int32_t _getInits() const { return m_inits; }
     std::int32_t _getStartPosition() const { return m_startPosition; }
     double _getDistanceToGoal() const { return m_distanceToGoal; }
     const std::vector<LevelItemContainer*>& _getContainers() const { return m_containerView; }
@@ -84,6 +86,7 @@ private:
     SwipeCalculatorHorizontalOnItem m_swipeCalculatorHorizontal;
     MoveEngine m_moveEngine;
     bool m_activated = false;
+    std::int32_t m_inits = 0;
     foundation::EventCallback m_onMouseDown;
     foundation::EventCallback m_onMouseUp;
 };

@@ -58,6 +58,8 @@ protected:
     foundation::IGlobalStage& m_globalStage;
     platform::Runtime& m_runtime;
     std::unique_ptr<gui::ClickOnSamePlace> m_clickOnSamePlace;
+    platform::SlotId m_downSlot = 0;
+    platform::SlotId m_upSlot = 0;
     gstage::GSpriteElementary* m_border;
     gstage::GSpriteElementary* m_mainIcon;
     gstage::GSpriteElementary* m_doneOrLock;

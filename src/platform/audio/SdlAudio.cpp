@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/runtime/QuietStderr.h"
 
 namespace morvi::platform {
 
@@ -244,6 +245,7 @@ bool openMixer() {
     return false;
 }
 
+
 }  // namespace
 
 SdlAudio::Mixer::~Mixer() {
@@ -262,12 +264,15 @@ SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
     Mixer& mixer = *m_mixer;
     std::string problem;
     mixer.mixInit = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
-    mixer.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (mixer.sdlAudio) {
-        mixer.open = openMixer();
-        if (!mixer.open) problem = Mix_GetError();
-    } else {
-        problem = SDL_GetError();
+    {
+        const QuietStderr quiet;
+        mixer.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (mixer.sdlAudio) {
+            mixer.open = openMixer();
+            if (!mixer.open) problem = Mix_GetError();
+        } else {
+            problem = SDL_GetError();
+        }
     }
     if (!mixer.open) {
         // Silent, but every sound still decodes and keeps its length and timing.

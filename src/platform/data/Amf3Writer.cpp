@@ -67,7 +67,10 @@ void Amf3Writer::writeObject(const std::shared_ptr<const IExternalizable>& objec
     const std::string_view alias = object->alias();
     if (alias.empty()) throw IllegalOperationError("externalizable class without an alias");
     // Inline object, inline traits, externalizable, no sealed members.
-    writeTraits("E" + std::string(alias), 0x07, alias);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "E" + a moved string.
+    std::string key(1, 'E');
+    key.append(alias);
+    writeTraits(key, 0x07, alias);
     object->writeExternal(*this);
 }
 

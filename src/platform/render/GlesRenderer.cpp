@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/GlesApi.h"
+#include "platform/runtime/WindowFit.h"
 
 namespace morvi::platform {
 
@@ -286,10 +287,13 @@ void GlesRenderer::o_draw(const DrawList& list) {
 
     std::int32_t targetWidth = m_targetWidth, targetHeight = m_targetHeight;
     if (!m_ownsContext) SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &targetWidth, &targetHeight);
+    // The whole stage's picture is scaled to fit the target, keeping its aspect.
+    const WindowFit fit = WindowFit::fit(o_stage().width(), o_stage().height(), targetWidth, targetHeight);
     const IntRect vp = config().viewport;
+    const IntRect vpOnTarget = fit.toWindow(vp);
     // The scissor test stays off unless something must be cut: a viewport
     // smaller than the target, or a clip.
-    const bool wholeTarget = vp == IntRect{0, 0, targetWidth, targetHeight};
+    const bool wholeTarget = vpOnTarget == IntRect{0, 0, targetWidth, targetHeight};
     bool scissorOn = false;
     auto scissor = [&](const IntRect* r) {
         const bool on = r || !wholeTarget;
@@ -299,16 +303,19 @@ void GlesRenderer::o_draw(const DrawList& list) {
             else gl.Disable(GL_SCISSOR_TEST);
         }
         // GL counts rows from the bottom.
-        const IntRect box = r ? *r : IntRect{0, 0, vp.width, vp.height};
-        if (on) gl.Scissor(vp.x + box.x, targetHeight - (vp.y + box.y + box.height), box.width, box.height);
+        const IntRect box = r ? fit.toWindow(IntRect{vp.x + r->x, vp.y + r->y, r->width, r->height}) : vpOnTarget;
+        if (on) gl.Scissor(box.x, targetHeight - (box.y + box.height), box.width, box.height);
     };
     gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
-    gl.Viewport(vp.x, targetHeight - (vp.y + vp.height), vp.width, vp.height);
+    // Margins and whatever the viewport leaves out take the background too:
+    // the target is always covered.
     gl.Disable(GL_SCISSOR_TEST);
-    scissor(nullptr);
+    gl.Viewport(0, 0, targetWidth, targetHeight);
     const std::uint32_t bg = config().background;
     gl.ClearColor(((bg >> 16) & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, (bg & 0xFF) / 255.0f, 1.0f);
     gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.Viewport(vpOnTarget.x, targetHeight - (vpOnTarget.y + vpOnTarget.height), vpOnTarget.width, vpOnTarget.height);
+    scissor(nullptr);
     if (list.vertices().empty()) return;
 
     for (const Program* p : {&m_gl->plain, &m_gl->full}) {
@@ -386,13 +393,11 @@ void GlesRenderer::o_draw(const DrawList& list) {
 bool GlesRenderer::readPixelsPremultiplied(Picture& out) {
     if (!running() || !o_makeCurrent()) return false;
     const GlesApi& gl = m_gl->api;
-    const IntRect vp = config().viewport;
-    std::int32_t targetHeight = m_targetHeight;
-    if (!m_ownsContext) {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
-        targetHeight = h;
-    }
+    std::int32_t targetWidth = m_targetWidth, targetHeight = m_targetHeight;
+    if (!m_ownsContext) SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &targetWidth, &targetHeight);
+    // The picture as it stands in the target, scaled like the last frame.
+    const IntRect vp = WindowFit::fit(o_stage().width(), o_stage().height(), targetWidth, targetHeight)
+                           .toWindow(config().viewport);
     Picture flipped(vp.width, vp.height);
     gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -37,6 +37,8 @@ public:
     void start(const RendererConfig& config);
     // Started and not failed since.
     bool running() const { return m_started && !m_failed; }
+    // Start failed or the GPU context was lost (already reported on failed).
+    bool hasFailed() const { return m_failed; }
     const RendererConfig& config() const { return m_config; }
     // The widest texture side the GPU takes; 0 while unknown (not started, or no GPU).
     virtual int maxTextureSide() const { return 0; }
@@ -74,6 +76,7 @@ public:
     Signal<> contextInvalidated;
 
 protected:
+    const Stage& o_stage() const { return m_stage; }
     virtual bool o_start(std::string& error) = 0;
     virtual void o_draw(const DrawList& list) = 0;
     // Once: stderr and failed; nothing is drawn any more.

@@ -5,17 +5,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "platform/runtime/FrameSchedule.h"
+#include "platform/runtime/QuietStderr.h"
 #include "platform/runtime/UrlPolicy.h"
+#include "platform/storage/LocalStore.h"
 
 namespace morvi::platform {
 
 namespace {
 
 SDL_Window* window(void* w) { return static_cast<SDL_Window*>(w); }
+
+// The runtime whose game has not yet been told that it ends; see o_saveOnLostDisplay.
+SdlRuntime* g_liveRuntime = nullptr;
+
+// A remembered window side, if it is one a window can have.
+std::int32_t sideOf(const Value& stored) {
+    const double side = stored.asNumber(0);
+    return side >= 200 && side <= 16384 ? static_cast<std::int32_t>(side) : 0;
+}
 
 // Key codes as the game knows them (letters upper case, as on the device).
 std::uint32_t gameKeyCode(SDL_Keycode key) {
@@ -61,7 +74,12 @@ std::vector<std::string> preferredLanguages() {
 }  // namespace
 
 std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = false;
+    {
+        const QuietStderr quiet;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -75,13 +93,32 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
         return nullptr;
     }
     std::unique_ptr<SdlRuntime> rt(new SdlRuntime());
+    rt->m_settingsFolder = options.settingsFolder;
+    std::int32_t width = options.width, height = options.height;
+    bool fullScreen = options.fullscreen;
+    if (!options.settingsFolder.empty()) {
+        const LocalStore settings(SETTINGS_STORE, options.settingsFolder);
+        if (width <= 0 || height <= 0) {
+            width = sideOf(settings.value("width"));
+            height = sideOf(settings.value("height"));
+        }
+        fullScreen = fullScreen || settings.value("fullscreen").asBool(false);
+    }
+    if (width <= 0 || height <= 0) {
+        width = DEFAULT_WIDTH;
+        height = DEFAULT_HEIGHT;
+    }
+    rt->m_windowedWidth = width;
+    rt->m_windowedHeight = height;
+    rt->m_fullScreen = fullScreen;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, flags);
     if (!w) {
         error = SDL_GetError();
         SDL_Quit();
@@ -107,13 +144,33 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
     }
     const long pages = sysconf(_SC_AVPHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
     if (pages > 0 && pageSize > 0) rt->m_device.freeMemoryBytes = static_cast<double>(pages) * pageSize;
-    rt->updateStageSize();
+    // The drawing area at start is the stage for the whole run: the screen
+    // metrics are worked out from it, as from a device's screen.
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(w, &dw, &dh);
+    rt->m_stage.setSize(dw > 0 ? dw : width, dh > 0 ? dh : height);
+    rt->updateWindowFit();
     // SDL starts with text input on; it is on only while a text input has the focus.
     SDL_StopTextInput();
+    // A lost display ends the process from inside Xlib (exit(1)): the game still saves.
+    static const bool hooked = std::atexit(o_saveOnLostDisplay) == 0;
+    (void)hooked;
+    g_liveRuntime = rt.get();
     return rt;
 }
 
+void SdlRuntime::o_saveOnLostDisplay() {
+    SdlRuntime* rt = g_liveRuntime;
+    if (!rt) return;
+    g_liveRuntime = nullptr;
+    std::fprintf(stderr, "morvi: the window or the display was lost; saving before the game ends\n");
+    rt->exiting.dispatch();
+    rt->saveSettings();
+}
+
 SdlRuntime::~SdlRuntime() {
+    if (g_liveRuntime == this) g_liveRuntime = nullptr;
+    saveSettings();
     if (m_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_glContext));
     if (m_window) SDL_DestroyWindow(window(m_window));
     SDL_Quit();
@@ -137,8 +194,24 @@ bool SdlRuntime::openUrl(const std::string& url) {
 }
 
 void SdlRuntime::setFullScreen(bool on) {
-    SDL_SetWindowFullscreen(window(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    updateStageSize();
+    if (SDL_SetWindowFullscreen(window(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "morvi: cannot %s full screen: %s\n", on ? "go" : "leave", SDL_GetError());
+        return;
+    }
+    m_fullScreen = on;
+    updateWindowFit();
+    saveSettings();
+}
+
+void SdlRuntime::toggleFullScreen() { setFullScreen(!m_fullScreen); }
+
+void SdlRuntime::saveSettings() const {
+    if (m_settingsFolder.empty()) return;
+    LocalStore settings(SETTINGS_STORE, m_settingsFolder);
+    settings.setValue("width", m_windowedWidth);
+    settings.setValue("height", m_windowedHeight);
+    settings.setValue("fullscreen", m_fullScreen);
+    settings.flush();
 }
 
 void SdlRuntime::setTextInputActive(bool on) {
@@ -183,12 +256,25 @@ void SdlRuntime::pumpEvents() {
                     case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateStageSize(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (!m_fullScreen && !(SDL_GetWindowFlags(window(m_window)) & SDL_WINDOW_MAXIMIZED)) {
+                            m_windowedWidth = e.window.data1;
+                            m_windowedHeight = e.window.data2;
+                        }
+                        updateWindowFit();
+                        break;
                     default: break;
                 }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                const SDL_Keycode key = e.key.keysym.sym;
+                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                    // The window's own keys: the game never hears them.
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) toggleFullScreen();
+                    break;
+                }
                 StageEvent ev;
                 ev.keyCode = gameKeyCode(e.key.keysym.sym);
                 if (e.key.repeat && !repeats(ev.keyCode)) break;
@@ -209,11 +295,12 @@ void SdlRuntime::pumpEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 queueInput(StageEvent{e.type == SDL_MOUSEBUTTONDOWN ? StageEvent::MOUSE_DOWN : StageEvent::MOUSE_UP,
-                                      e.button.x * m_pointerScaleX, e.button.y * m_pointerScaleY, 0, 0, {}});
+                                      m_fit.toStageX(e.button.x * m_pointerScaleX),
+                                      m_fit.toStageY(e.button.y * m_pointerScaleY), 0, 0, {}});
                 break;
             case SDL_MOUSEMOTION:
-                queueInput(StageEvent{StageEvent::MOUSE_MOVE, e.motion.x * m_pointerScaleX,
-                                      e.motion.y * m_pointerScaleY, 0, 0, {}});
+                queueInput(StageEvent{StageEvent::MOUSE_MOVE, m_fit.toStageX(e.motion.x * m_pointerScaleX),
+                                      m_fit.toStageY(e.motion.y * m_pointerScaleY), 0, 0, {}});
                 break;
             default: break;
         }
@@ -226,14 +313,15 @@ void SdlRuntime::setActive(bool active) {
     queueLifecycle(active ? Lifecycle::Activate : Lifecycle::Deactivate);
 }
 
-void SdlRuntime::updateStageSize() {
+void SdlRuntime::updateWindowFit() {
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window(m_window), &ww, &wh);
     SDL_GL_GetDrawableSize(window(m_window), &dw, &dh);
     if (dw <= 0 || dh <= 0) return;
     m_pointerScaleX = ww > 0 ? static_cast<double>(dw) / ww : 1;
     m_pointerScaleY = wh > 0 ? static_cast<double>(dh) / wh : 1;
-    m_stage.setSize(dw, dh);
+    // The renderer works out the same fit from the drawable each frame.
+    m_fit = WindowFit::fit(m_stage.width(), m_stage.height(), dw, dh);
 }
 
 void SdlRuntime::present() {

@@ -2,14 +2,21 @@
 // The real runtime: an SDL window with an OpenGL ES 2.0 context, the system
 // clocks, the drift-free 40 fps loop, mouse/touch/keyboard input and the
 // window's lifecycle.
+//
+// The stage keeps the drawing area the window had at start; a later resize,
+// maximise or full screen scales the whole picture into the window (see
+// WindowFit) and pointer positions map back through the same scale. F11 and
+// Alt+Enter switch a borderless full-screen window on and off.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/WindowFit.h"
 
 namespace morvi::platform {
 
@@ -17,9 +24,19 @@ class SdlRuntime : public Runtime {
 public:
     struct Options {
         std::string title = "MORVI";
-        std::int32_t width = 1140;
-        std::int32_t height = 720;
+        // 0: the size the settings store remembers, else the default.
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        // Start full screen; else the mode the settings store remembers.
+        bool fullscreen = false;
+        // The folder of the settings store that remembers the window's last
+        // size and mode; empty: nothing is remembered.
+        std::filesystem::path settingsFolder;
     };
+
+    static constexpr std::int32_t DEFAULT_WIDTH = 1140;
+    static constexpr std::int32_t DEFAULT_HEIGHT = 720;
+    static constexpr const char* SETTINGS_STORE = "window_v1.0";
 
     // Null, with the reason in error, when no window can be opened (no display).
     static std::unique_ptr<SdlRuntime> create(const Options& options, std::string& error);
@@ -46,7 +63,10 @@ private:
     void pumpEvents();
     void present();
     void setActive(bool active);
-    void updateStageSize();
+    void updateWindowFit();
+    void toggleFullScreen();
+    void saveSettings() const;
+    static void o_saveOnLostDisplay();
 
     void* m_window = nullptr;
     void* m_glContext = nullptr;
@@ -57,6 +77,11 @@ private:
     bool m_active = true;
     double m_pointerScaleX = 1;  // drawable pixels per window coordinate
     double m_pointerScaleY = 1;
+    WindowFit m_fit;  // the stage's picture in the drawable
+    bool m_fullScreen = false;
+    std::int32_t m_windowedWidth = DEFAULT_WIDTH;  // window coordinates, for the next start
+    std::int32_t m_windowedHeight = DEFAULT_HEIGHT;
+    std::filesystem::path m_settingsFolder;
 };
 
 }  // namespace morvi::platform

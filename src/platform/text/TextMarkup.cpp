@@ -35,11 +35,13 @@ bool readEntity(std::string_view s, std::size_t pos, std::string& decoded, std::
     if (semi == std::string_view::npos || semi - pos > 12) return false;
     const std::string_view name = s.substr(pos + 1, semi - pos - 1);
     decoded.clear();
-    if (name == "lt") decoded = "<";
-    else if (name == "gt") decoded = ">";
-    else if (name == "amp") decoded = "&";
-    else if (name == "quot") decoded = "\"";
-    else if (name == "apos") decoded = "'";
+    // One character each, assigned as such: GCC 12 warns falsely (-Wrestrict)
+    // on assigning these one-letter literals.
+    if (name == "lt") decoded.assign(1, '<');
+    else if (name == "gt") decoded.assign(1, '>');
+    else if (name == "amp") decoded.assign(1, '&');
+    else if (name == "quot") decoded.assign(1, '"');
+    else if (name == "apos") decoded.assign(1, '\'');
     else if (name == "nbsp") Utf8::encode(0xA0, decoded);
     else if (name.size() >= 2 && name[0] == '#') {
         const bool hex = name[1] == 'x' || name[1] == 'X';
