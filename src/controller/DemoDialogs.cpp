@@ -26,6 +26,7 @@
 #include "popUp/PopUpLocalization.h"
 #include "popUp/PopUpMessageOnScreen.h"
 #include "popUp/PopUpNoAdsAvaible.h"
+#include "popUp/PopUpOffer.h"
 #include "popUp/PopUpSelectSkin.h"
 #include "popUp/PopUpShop.h"
 #include "popUp/PopUpWorldCompleted.h"
@@ -71,7 +72,8 @@ const std::vector<std::string>& DemoDialogs::_names() {
                                                    "no-ads", "collect-button", "level-completed",
                                                    "level-failed", "language", "nickname", "world-completed",
                                                    "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice",
-                                                   "verify-buy-skin", "trainings", "trainings-basic", "trainings-sprint"};
+                                                   "verify-buy-skin", "offer", "offer-skins", "trainings",
+                                                   "trainings-basic", "trainings-sprint"};
     return names;
 }
 
@@ -190,6 +192,12 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              d._activate(true);
              d._getVerify()._ask("CANDY", playerProfile::GoldLogic::_getGoldById(playerProfile::GoldLogic::SKIN_CANDY));
          }},
+        {"offer",
+         [&](View& v) {
+             v.hold(std::make_shared<popUp::PopUpOffer>(gui, hub))._showOffer("offer-superweapon-all", 5400000);
+         }},
+        {"offer-skins",
+         [&](View& v) { v.hold(std::make_shared<popUp::PopUpOffer>(gui, hub))._showOffer("offer-skin-all", 86399000); }},
         {"skin-choice",
          [&](View& v) {
              auto& d = v.hold(std::make_shared<popUp::PopUpSelectSkin>(gui, hub, *game.m_playerProfile));

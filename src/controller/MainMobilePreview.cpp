@@ -357,14 +357,23 @@ void MainMobilePreview::o_restartLevel() {
     if (m_playerProfile->_getLevelStatus(levelId) != "COMPLETED")
         m_playerProfile->_setLevelTryToCompleted(levelId, m_playerProfile->_getLevelTryToCompleted(levelId) + 1);
     m_levelExecute->_reset();
+    o_backIntoLevel();
+}
+
+void MainMobilePreview::o_backIntoLevel() {
+    // Also from the in-game menu, which paused the game and its sounds.
+    if (m_gameState == STATE_IN_GAME_MENU)
+        if (auto* sound = soundEngine::SoundModel::_getInstance()) sound->_getSoundEngine()._continue();
     m_gameState = STATE_LEVEL;
+    m_gameCoreMediator->_activate(true);
+    if (m_inGameMenu) m_inGameMenu->_activate(true);
 }
 
 void MainMobilePreview::o_nextLevel() {
     if (!m_levelExecute) return;
     m_levelExecute->_goldInstantAdd();
     m_levelExecute->_nextLevel();
-    m_gameState = STATE_LEVEL;
+    o_backIntoLevel();
 }
 
 void MainMobilePreview::o_backToMenu() {

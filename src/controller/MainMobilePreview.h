@@ -99,6 +99,7 @@ protected:
     void o_restartLevel();
     void o_nextLevel();
     void o_backToMenu();
+    void o_backIntoLevel();
     // The in-game menu's states.
     void o_inGameMenuShowed();
     void o_inGameMenuHiden();

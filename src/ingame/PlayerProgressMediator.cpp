@@ -54,7 +54,10 @@ PlayerProgressMediator::PlayerProgressMediator(engine::GameCoreMediator& gameCor
                                static_cast<std::int32_t>(Constants::_getPixelY(4)));
     auto* hints = dynamic_cast<MediatorShowSolution*>(m_gameCore._getMediatorShowSolution());
     m_tutorialSolution = std::make_unique<TutorialShowSolutionMediator>(hints, engine, m_hud, hand, spotlight);
-    m_tutorialSolution->_init(88, static_cast<std::int32_t>(y2 + 92));
+    // The solution button stands at layout point 23 on every stage: (88, y2 + 92) on a
+    // stage 480 high, and the same spot of the button on taller ones.
+    const auto button = gui::PositionManager::_getPosition(23);
+    m_tutorialSolution->_init(static_cast<std::int32_t>(button.x + 58), static_cast<std::int32_t>(button.y + 60));
 
     m_comboEnabled = o_counter(C::ENABLED_COMBO_COMPONENT);
     m_hud._getComberComponent()._getGraphics()->visible(m_comboEnabled);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "controller/DemoLevel.h"
 #include "platform/render/SdlPngFile.h"
 #include "support/ToolRun.h"
 
@@ -50,6 +51,15 @@ TEST(DemoLevelTest, AnUnknownLevelOrSkinIsRefused) {
                                            folder.path());
     EXPECT_EQ(skin.exitCode, 2);
     EXPECT_NE(skin.err.find("no skin 'PURPLE'"), std::string::npos) << skin.err;
+}
+
+TEST(DemoLevelTest, TheSkinOptionNamesTheSixSkinsInAnyCase) {
+    EXPECT_EQ(DemoLevel::_skinId("candy"), "CANDY");
+    EXPECT_EQ(DemoLevel::_skinId("Technic"), "TECHNIC");
+    EXPECT_EQ(DemoLevel::_skinId("shape"), "SHAPES");
+    EXPECT_EQ(DemoLevel::_skinId("SHAPES"), "SHAPES");
+    EXPECT_EQ(DemoLevel::_skinId("NONE"), "");
+    EXPECT_EQ(DemoLevel::_skinId(""), "");
 }
 
 // Per channel, and the share of pixels allowed beyond it (drivers round differently).

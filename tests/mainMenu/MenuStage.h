@@ -78,6 +78,7 @@ struct MenuStage {
                 {"world2Icon", &N::world2Icon},
                 {"signBack", &N::signBack},
                 {"starBigSmallstarBigArt", &N::starBigSmallstarBigArt},
+                {"mainBackGroundClassic", &N::mainBackGroundClassic},
                 {"flareAnim1", &N::flareAnim1},
                 {"flareAnim2", &N::flareAnim2},
                 {"buttonBgRec1", &N::buttonBgRec1}};

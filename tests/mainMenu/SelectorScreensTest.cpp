@@ -6,6 +6,8 @@
 
 #include "MenuStage.h"
 #include "loaders/MainDataBase.h"
+#include "gui/StaticManager.h"
+#include "mainMenu/ScreenEngine.h"
 #include "mainMenu/levelSelector/ScreenLevelSelector.h"
 #include "mainMenu/worldSelector/ScreenWorldSelector.h"
 #include "playerProfile/GoldLogic.h"
@@ -55,6 +57,36 @@ TEST(ScreenLevelSelector, TheHighlightMovesOnlyOnASelectionWithoutAnimation) {
     EXPECT_EQ(screen._getGoldCorner()._getGraphics()->parent(), nullptr);
     EXPECT_FALSE(selector._isActivated());
     EXPECT_TRUE(changes.empty());
+}
+
+// The in-game background shows the same picture and writes its own
+// registration point into it: the menu's background keeps covering the stage.
+// The node under root showing the texture, or none.
+platform::Node* showing(platform::Node& root, const platform::Texture* texture) {
+    if (root.texture().get() == texture) return &root;
+    for (std::size_t i = 0; i < root.numChildren(); ++i)
+        if (platform::Node* found = showing(*root.getChildAt(i), texture)) return found;
+    return nullptr;
+}
+
+TEST(ScreenEngine, TheBackgroundCoversTheStageWhateverTheLevelWroteIntoItsPicture) {
+    MenuStage& s = MenuStage::shared();
+    ScreenEngine engine(s.gui, s.hub, s.runtime);
+    const platform::Texture* sea = s.texture(config::BitmapkontextNames::mainBackGroundClassic);
+    platform::Node* background = showing(*engine._getContainer(), sea);
+    ASSERT_NE(background, nullptr);
+    auto* inGame = gui::StaticManager::_getSpriteTextured(config::BitmapkontextNames::mainBackGroundClassic);
+    inGame->_setPivotOnTextureByPercent(0, 0);
+    // The picture's drawn rectangle is centred on the node's place less the
+    // pivot, scaled.
+    const auto t = background->worldTransform();
+    const double left = t.tx - t.a * (sea->pivotX() * sea->scaleFactor() + sea->displayWidth() / 2.0);
+    const double top = t.ty - t.d * (sea->pivotY() * sea->scaleFactor() + sea->displayHeight() / 2.0);
+    EXPECT_LE(left, 0);
+    EXPECT_LE(top, 0);
+    EXPECT_GE(left + t.a * sea->displayWidth(), MenuStage::WIDTH);
+    EXPECT_GE(top + t.d * sea->displayHeight(), MenuStage::HEIGHT);
+    gui::StaticManager::_setSprite(inGame);
 }
 
 // A story-video player that the test starts and ends.
