@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TrainingsFixture.h"
+#include "achievements/ButtonMorviAchievemets.h"
 #include "achievements/GlobalAchievementsPopUpMediator.h"
 #include "achievements/PopUpGAchBasicInfo.h"
 #include "achievements/PopUpGAchSprintInfo.h"
@@ -331,4 +332,29 @@ TEST(TrainingInfo, TheSprintShowsItsDaysAndRefreshesThemEvery40Frames) {
     t.mediator->_update();  // the 40th frame rolls the days to now: all lapsed, one new day
     EXPECT_EQ(s._getDay(0)._state(), achievements::DayItem::State::Running);
     EXPECT_EQ(s._getDay(1)._state(), achievements::DayItem::State::Waiting);
+}
+
+TEST(ButtonMorviAchievemets, LitItTurnsAFlareAndLockedItStillAsksForTheWindow) {
+    achievements::ButtonMorviAchievemets button(DialogScreen::rt());
+    DialogScreen::get().guiRoot->addChild(*button._getGraphics());
+    button._getGraphics()->x(200);
+    button._getGraphics()->y(200);
+    EXPECT_FALSE(button._flareShown());
+    button._achievemetnsButtonLighting(true);
+    EXPECT_TRUE(button._flareShown());
+    button._achievemetnsButtonNew();
+    for (int i = 0; i < 10; ++i) button._update();
+    button._achievemetnsButtonLighting(false);
+    EXPECT_FALSE(button._flareShown());
+
+    button._achievementsButtonVisible(false);
+    EXPECT_FALSE(button._isActive());
+    ASSERT_NE(button._getLockLabel(), nullptr);
+    int clicks = 0;
+    button.SIGNAL_CLICK.add([&](const gstage::UserData&) { ++clicks; });
+    DialogScreen::tapAt(*button.m_buttonArea->_getGraphics(), 20, 20);
+    EXPECT_EQ(clicks, 1);
+    button._achievementsButtonVisible(true);
+    EXPECT_TRUE(button._isActive());
+    DialogScreen::get().guiRoot->removeChild(*button._getGraphics());
 }
