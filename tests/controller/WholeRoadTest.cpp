@@ -21,7 +21,9 @@ namespace {
 using testsupport::TemporaryFolder;
 
 // At 1280 x 720: the level-completed dialog's next and restart buttons, the
-// pause button and the pause menu's home button.
+// pause button and the pause menu's home button. The third and fifth levels
+// open their first-time info box, whose catcher takes taps until it closes:
+// the road waits out the box's lock and taps it away.
 constexpr const char* kRoad = R"(wait 150
 tap-text #BUTTON_CAMPAIGN
 wait 30
@@ -36,7 +38,9 @@ wait 80
 tap-cell 4 2
 wait 260
 tap 858 480
-wait 80
+wait 130
+tap 450 300
+wait 10
 tap-cell 2 2
 wait 60
 tap-cell 2 2
@@ -50,7 +54,9 @@ wait 60
 tap-cell 0 1
 wait 260
 tap 858 480
-wait 80
+wait 130
+tap 450 300
+wait 10
 tap-cell 4 2
 wait 60
 tap-cell 3 1
