@@ -7,11 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/MainAbstract.h"
+#include "controller/GameEvents.h"
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
@@ -29,9 +33,13 @@
 #include "platform/render/SdlPngFile.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "platform/runtime/InputRecorder.h"
+#include "platform/runtime/InputScript.h"
+#include "platform/runtime/ScriptPlayer.h"
 #include "platform/runtime/SdlRuntime.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/text/TtfTextEngine.h"
+#include "platform/video/FfmpegStageVideo.h"
 
 using namespace morvi;
 
@@ -160,7 +168,8 @@ int runDemoScene(platform::Runtime& runtime, platform::Renderer& renderer, platf
 // the game ends as if its window closed, so its stores are written.
 int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
                const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
-               const std::function<void(std::function<void()>)>& drawEachFrame) {
+               const std::function<void(std::function<void()>)>& drawEachFrame,
+               const std::optional<platform::InputScript>& script, platform::GlesRenderer* gles) {
     renderer.failed.add([&runtime](const std::string&) {
         std::fprintf(stderr, "morvi: cannot draw, so the game stops\n");
         runtime.exit(1);
@@ -176,12 +185,52 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         audio = std::make_unique<platform::SdlAudio>(runtime);
         http = std::make_unique<platform::HttpClient>(&runtime);
     }
-    auto game = std::make_unique<controller::MainMobileRelease>(
-        app::MainAbstract::Host{runtime, renderer, textEngine, pictureDecoder, {}, audio.get(), http.get(), &options});
+    if (!options.events.empty()) {
+        std::string why;
+        if (!controller::GameEvents::_open(options.events, runtime, why)) {
+            std::fprintf(stderr, "morvi: %s\n", why.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<platform::InputRecorder> recorder;
+    if (!options.record.empty()) {
+        std::string why;
+        recorder = std::make_unique<platform::InputRecorder>(runtime, options.record, why);
+        if (!recorder->opened()) {
+            std::fprintf(stderr, "morvi: %s\n", why.c_str());
+            controller::GameEvents::_close();
+            return 2;
+        }
+    }
+    // The story video's plane: a window has one; a headless run has none, so
+    // a showing there ends at once.
+    std::unique_ptr<platform::FfmpegStageVideo> stageVideo;
+    if (!options.headless) {
+        stageVideo = std::make_unique<platform::FfmpegStageVideo>(runtime, renderer, audio.get());
+        runtime.stage().video(stageVideo.get());
+    }
+    // A demo level plays on a throw-away profile unless a data folder is named.
+    std::filesystem::path scratch;
+    if (!options.demoLevel.empty() && options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvi-demo-XXXXXX").string();
+        if (mkdtemp(pattern.data())) scratch = pattern;
+        else std::fprintf(stderr, "morvi: no scratch folder for the demo level; the default stores are used\n");
+    }
+    auto game = std::make_unique<controller::MainMobileRelease>(app::MainAbstract::Host{
+        runtime, renderer, textEngine, pictureDecoder, scratch, audio.get(), http.get(), &options});
+    std::unique_ptr<platform::ScriptPlayer> player;
+    if (script) {
+        platform::ScriptPlayer::Targets targets = game->_scriptTargets();
+        targets.shot = [gles](const std::string& file) { return gles && writeScreenshot(*gles, file); };
+        player = std::make_unique<platform::ScriptPlayer>(runtime, *script, std::move(targets));
+    }
     // Nothing is drawn between the frames: the game renders in them.
     drawEachFrame([] {});
 
     loop(options.frames);
+
+    player.reset();
+    recorder.reset();
 
     if (!runtime.exitRequested()) game->_quitNow();
     int code = runtime.exitCode();
@@ -189,18 +238,51 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     game.reset();
+    controller::GameEvents::_close();
     // The fields lean on the text engine and the registry, which go first.
     fonts::GFont::m_managerText.reset();
     fonts::GFont::m_managerNumber.reset();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
     return code;
 }
 
 int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::GlesRenderer* screenshotFrom,
             const platform::CommandLine& options, const std::function<void(std::int64_t)>& loop,
-            const std::function<void(std::function<void()>)>& drawEachFrame) {
+            const std::function<void(std::function<void()>)>& drawEachFrame,
+            const std::optional<platform::InputScript>& script, platform::GlesRenderer* gles) {
     if (options.demoGui) return runGuiGallery(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
     if (options.demoScene) return runDemoScene(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
-    return runRelease(runtime, renderer, screenshotFrom, options, loop, drawEachFrame);
+    return runRelease(runtime, renderer, screenshotFrom, options, loop, drawEachFrame, script, gles);
+}
+
+// The --script file, parsed before anything starts: a line that does not
+// parse ends the run with its line number and exit code 2.
+bool readScript(const std::string& file, std::optional<platform::InputScript>& script) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "morvi: cannot read the script '%s'\n", file.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::int32_t line = 0;
+    std::string why;
+    script = platform::InputScript::parse(text.str(), line, why);
+    if (!script) {
+        std::fprintf(stderr, "morvi: %s:%d: %s\n", file.c_str(), line, why.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool takesShots(const std::optional<platform::InputScript>& script) {
+    if (!script) return false;
+    for (const auto& action : script->actions())
+        if (action.kind == platform::InputScript::Kind::Shot) return true;
+    return false;
 }
 
 }  // namespace
@@ -228,6 +310,9 @@ int main(int argc, char** argv) {
         setenv("MORVI_DATA_DIR", options->dataDir.c_str(), 1);
     }
 
+    std::optional<platform::InputScript> script;
+    if (!options->script.empty() && !readScript(options->script, script)) return 2;
+
     if (options->headless) {
         // --size is the drawing area, as a device's screen would be.
         platform::HeadlessRuntime::Options area;
@@ -238,7 +323,7 @@ int main(int argc, char** argv) {
         platform::HeadlessRuntime runtime(area);
         std::unique_ptr<platform::Renderer> renderer;
         platform::GlesRenderer* gles = nullptr;
-        if (!options->screenshot.empty()) {
+        if (!options->screenshot.empty() || takesShots(script)) {
             auto offscreen = platform::GlesRenderer::offscreen(runtime.stage(), runtime.stage().width(),
                                                                runtime.stage().height(), error);
             if (!offscreen) {
@@ -252,11 +337,13 @@ int main(int argc, char** argv) {
         }
         platform::SlotId drawSlot = 0;
         return runGame(
-            runtime, *renderer, gles, *options, [&](std::int64_t n) { runtime.run(n, n < 0); },
+            runtime, *renderer, options->screenshot.empty() ? nullptr : gles, *options,
+            [&](std::int64_t n) { runtime.run(n, n < 0); },
             [&](std::function<void()> draw) {
                 runtime.stage().enterFrame().remove(drawSlot);
                 if (draw) drawSlot = runtime.stage().enterFrame().add(std::move(draw));
-            });
+            },
+            script, gles);
     }
     platform::SdlRuntime::Options window;
     window.width = options->width;
@@ -271,8 +358,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto renderer = platform::GlesRenderer::forWindow(runtime->stage(), runtime->nativeWindow());
+    if (options->fullscreen) runtime->setFullScreen(true);
     return runGame(
         *runtime, *renderer, options->screenshot.empty() ? nullptr : renderer.get(), *options,
         [&](std::int64_t n) { runtime->run(n); },
-        [&](std::function<void()> draw) { runtime->setPresentHook(std::move(draw)); });
+        [&](std::function<void()> draw) { runtime->setPresentHook(std::move(draw)); }, script, renderer.get());
 }

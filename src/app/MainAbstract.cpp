@@ -7,23 +7,24 @@
 #include <pugixml.hpp>
 
 #include "config/GraphicsDatabase.h"
+#include "controller/GameEvents.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
+#include "engine/IInGameBackground.h"
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
+#include "ingame/InGameGUI.h"
+#include "ingame/MediatorShowSolution.h"
 #include "foundation/Constants.h"
 #include "foundation/QueueCallFunction.h"
+#include "graphics/animations/AnimationRandom.h"
+#include "graphics/mediators/InGameViewMediator.h"
 #include "gui/LayerConfig.h"
 #include "gui/StaticManager.h"
 #include "loaders/LevelLoaderBin.h"
 #include "loaders/LevelLoaderXML.h"
 #include "localisation/Localization.h"
+#include "mainMenu/MainMenuMediator.h"
 #include "playerProfile/GoldLogic.h"
-#include "soundEngine/defs/skin/SoundFactoryAlien.h"
-#include "soundEngine/defs/skin/SoundFactoryCandy.h"
-#include "soundEngine/defs/skin/SoundFactoryClassic.h"
-#include "soundEngine/defs/skin/SoundFactoryPoop.h"
-#include "soundEngine/defs/skin/SoundFactoryShape.h"
-#include "soundEngine/defs/skin/SoundFactoryTechnic.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
 #include "utils/analytics/AnalyticsHelper.h"
 #include "utils/platform/Platform.h"
@@ -62,13 +63,9 @@ MainAbstract::MainAbstract(const Host& host)
     // 1. The field objects.
     m_playerSession = std::make_unique<playerProfile::PlayerSession>();
     m_soundModel = std::make_unique<soundEngine::SoundModel>([this] { return m_runtime.getTimer(); });
-    const soundEngine::SoundFactory::Random random = [this] { return m_runtime.random(); };
-    m_soundFactories["ALIEN"] = std::make_unique<soundEngine::SoundFactoryAlien>(random);
-    m_soundFactories["TECHNIC"] = std::make_unique<soundEngine::SoundFactoryTechnic>(random);
-    m_soundFactories["CLASSIC"] = std::make_unique<soundEngine::SoundFactoryClassic>(random);
-    m_soundFactories["POOP"] = std::make_unique<soundEngine::SoundFactoryPoop>(random);
-    m_soundFactories["CANDY"] = std::make_unique<soundEngine::SoundFactoryCandy>(random);
-    m_soundFactories["SHAPES"] = std::make_unique<soundEngine::SoundFactoryShape>(random);
+    m_skinManager = std::make_unique<graphics::SkinManager>([this] { return m_runtime.random(); });
+    // The pictures' scatter comes from the runtime's source, so a headless run repeats.
+    graphics::AnimationRandom::_setRandom([this] { return m_runtime.random(); });
     g_poolRandom = &m_runtime;
     // 2. The stage: no scaling, top-left, low quality, 40 frames per second.
     m_renderQuality = "low";
@@ -96,12 +93,16 @@ MainAbstract::~MainAbstract() {
     m_runtime.deactivate.remove(m_deactivateSlot);
     m_runtime.uncaughtError.remove(m_uncaughtSlot);
     m_stage.enterFrame().remove(m_errorFrameSlot);
+    if (m_startLogoSlot) m_stage.enterFrame().remove(m_startLogoSlot);
+    if (m_guiNode && m_StartLogo) m_guiNode->removeChild(*m_StartLogo->_getGraphics());
+    m_StartLogo.reset();
     QueueCallFunction::_clear();
     o_removeMainUpdate();
     m_loadingOnGPU.reset();
     m_loadingOnCPU.reset();
     m_mainMenuMediator.reset();
     m_gameCoreMediator.reset();
+    graphics::AnimationRandom::_setRandom(nullptr);
     m_tutorialViewPort.reset();
     m_buttonAreaInvisible.reset();
     if (m_guiNode) m_renderer.root().removeChild(*m_guiNode);
@@ -295,6 +296,35 @@ void MainAbstract::o_create_GameCoreMediator() {
 std::unique_ptr<engine::GameCoreMediator> MainAbstract::o_newGameCoreMediator() {
     if (!m_prototypesFactory) m_prototypesFactory = std::make_unique<engine::PrototypesFactoryHeadless>();
     engine::GameCoreParts parts;
+    parts.viewMediator = [this](engine::GameEngine& engine, graphics::AnimationFactory* animationFactory,
+                                engine::PrototypesFactory& prototypesFactory)
+        -> std::unique_ptr<engine::IInGameViewMediator> {
+        if (!m_gStage) return nullptr;
+        return std::make_unique<graphics::InGameViewMediator>(engine, *m_gStage, animationFactory, &prototypesFactory);
+    };
+    parts.background =
+        [this](graphics::AnimationFactory* animationFactory) -> std::unique_ptr<engine::IInGameBackground> {
+        if (!animationFactory || !m_gStage) return nullptr;
+        std::unique_ptr<gstage::Animation> animation =
+            animationFactory->_getAnimation(graphics::AnimationFactory::INGAME_BACKGROUND);
+        auto* background = dynamic_cast<engine::IInGameBackground*>(animation.get());
+        if (!background) return nullptr;
+        m_gStage->_addAmimation(animation.get());
+        animation.release();
+        return std::unique_ptr<engine::IInGameBackground>(background);
+    };
+    parts.inGameGUI = [this]() -> std::unique_ptr<engine::IInGameHUD> {
+        return std::make_unique<ingame::InGameGUI>(*m_globalStage,
+                                                   std::make_shared<ingame::PrototypesSuperWeaponDefinition>(),
+                                                   *m_guiManager, [this] { return m_runtime.getTimer(); });
+    };
+    parts.mediatorShowSolution = [this](engine::GameEngine& engine, engine::IInGameHUD* hud,
+                                        engine::GameSuperWeaponLogic&) -> std::unique_ptr<engine::IMediatorShowSolution> {
+        if (!m_gStage) return nullptr;
+        return std::make_unique<ingame::MediatorShowSolution>(engine, dynamic_cast<ingame::InGameGUI*>(hud),
+                                                              m_tutorialViewPort.get(), *m_gStage,
+                                                              [this] { return m_playerProfile.get(); });
+    };
     return std::make_unique<engine::GameCoreMediator>(m_runtime, *m_prototypesFactory, nullptr, std::move(parts));
 }
 
@@ -367,6 +397,11 @@ void MainAbstract::o_createMainMenuMediator() {
     }
 }
 
+std::unique_ptr<IMainMenuMediator> MainAbstract::o_newMainMenuMediator() {
+    return std::make_unique<mainMenu::MainMenuMediator>(*m_categoryDefs, *m_mainDatabase, *m_guiManager,
+                                                        *m_globalStage, *m_playerProfile, m_runtime);
+}
+
 void MainAbstract::o_setStatusOnFromProfile() {
     if (!m_mainMenuMediator) return;
     const auto first = o_firstCategory();
@@ -402,14 +437,15 @@ void MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
 
 void MainAbstract::o_changeSkin(const std::string& skinId) {
     if (m_loadingOnGPU) o_loading("#LOADING_TIP_6", 1);
-    // The skin manager switches to the skin here once the skins exist, and
-    // its factories go to the game core; the sound table already follows.
-    m_currentSkin = skinId;
-    const auto table = m_soundFactories.find(skinId);
-    m_soundModel->_setFactory(table != m_soundFactories.end() ? table->second.get()
-                                                              : m_soundFactories.at("CLASSIC").get());
+    // An unknown id (a damaged profile) plays on in the skin of before, or in
+    // the classic one when none was set yet.
+    if (!m_skinManager->_setSkin(skinId) && !m_skinManager->_getPrototypesFactory())
+        m_skinManager->_setSkin(graphics::SkinManager::CLASSIC);
+    m_currentSkin = m_skinManager->_hasSkin(skinId) ? skinId : graphics::SkinManager::CLASSIC;
+    controller::GameEvents::_emit("skin", {{"id", m_currentSkin}});
+    m_soundModel->_setFactory(m_skinManager->_getSoundFactory());
     if (m_gameCoreMediator) {
-        m_gameCoreMediator->_setFactories(nullptr, *m_prototypesFactory);
+        m_gameCoreMediator->_setFactories(m_skinManager->_getAnimationFactory(), *m_skinManager->_getPrototypesFactory());
         m_gameCoreMediator->_reset();
     }
 }
@@ -430,7 +466,12 @@ void MainAbstract::o_initUpdating() {
 void MainAbstract::o_aplicationInicialized() {
     if (m_loadingOnGPU) m_loadingOnGPU->_dispose();
     m_loadingOnGPU.reset();
-    // The start logo runs its one frame here once it exists.
+    m_StartLogo = std::make_unique<graphics::StartLogo>();
+    m_StartLogo->_callBackFinish = [this] { o_logoAnimationFinished(); };
+    m_startLogoSlot = m_stage.enterFrame().add([this] {
+        if (m_StartLogo) m_StartLogo->_update();
+    });
+    if (m_guiNode) m_guiNode->addChild(*m_StartLogo->_getGraphics());
     QueueCallFunction::_deactivate();
     // Asked again every fifth start until the player allows it.
     if (utils::Platform::_isIOS() && !o_isRegistredOnIOS() && m_playerProfile &&
@@ -438,6 +479,13 @@ void MainAbstract::o_aplicationInicialized() {
         m_timers.push_back(m_runtime.setTimeout(kRegisterOnIOSDelayMs, [this] { o_registerOnIOS(); }));
     utils::AnalyticsHelper::_StartApp();
     m_initialized = true;
+}
+
+void MainAbstract::o_logoAnimationFinished() {
+    m_stage.enterFrame().remove(m_startLogoSlot);
+    m_startLogoSlot = 0;
+    if (m_guiNode && m_StartLogo) m_guiNode->removeChild(*m_StartLogo->_getGraphics());
+    m_StartLogo.reset();
 }
 
 void MainAbstract::o_showMainMenu() {
@@ -529,6 +577,7 @@ void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
     o_changeProgress();
     m_localStorage->_flushAll();
+    controller::GameEvents::_emit("flush");
 }
 
 void MainAbstract::o_actionIncrementChange() {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/EmbededTextures.h"
-#include "app/IMainMenuMediator.h"
+#include "interfaces/IMainMenuMediator.h"
 #include "app/StartupLoadingDisplaylist.h"
 #include "app/StartupLoadingGSprite.h"
 #include "config/IGraphicsDatabase.h"
@@ -28,6 +28,8 @@
 #include "engine/core/factory/PrototypesFactory.h"
 #include "fonts/MTextField.h"
 #include "foundation/GlobalStage.h"
+#include "graphics/logo/StartLogo.h"
+#include "graphics/skins/SkinManager.h"
 #include "gstage/GStageII.h"
 #include "gstage/GStageStart.h"
 #include "gstage/TextureCreator.h"
@@ -55,6 +57,8 @@
 #include "utils/connection/ConectionStatusRegister.h"
 
 namespace morvi::app {
+
+using interfaces::IMainMenuMediator;
 
 class MainAbstract {
 public:
@@ -112,9 +116,11 @@ protected:
     // The game-core mediator, made in the GUI step.
     virtual std::unique_ptr<engine::GameCoreMediator> o_newGameCoreMediator();
 
+    // The main-menu mediator over the level database's categories; none lets
+    // the queue go on at once.
+    virtual std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator();
+
     // --- Plug points for subsystems that are not in the game yet ---
-    // The main-menu mediator; none until the menus exist (the queue then goes on at once).
-    virtual std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator() { return nullptr; }
     // Starts loading the sounds and calls o_soundLoaded when they are in, or
     // o_startupFailed when a sound list cannot be read. Without sound playback
     // (or with sounds off) the sound database is empty and comes on a later frame.
@@ -154,6 +160,7 @@ protected:
     void o_setStatusOnFromProfile();
     void o_changeSkin(const std::string& skinId);
     void o_initUpdating();
+    void o_logoAnimationFinished();
     void o_scheduleDailyRewards();
 
     // --- Profile change handlers ---
@@ -200,18 +207,19 @@ private:
     std::optional<loaders::CategoryList> m_categoryDefs;
     std::unique_ptr<StartupLoadingDisplaylist> m_loadingOnCPU;
     std::unique_ptr<StartupLoadingGSprite> m_loadingOnGPU;
+    std::unique_ptr<graphics::StartLogo> m_StartLogo;
+    platform::SlotId m_startLogoSlot = 0;
     platform::Stage& m_stage;
 
 protected:
     std::string m_currentLngId;
     std::unique_ptr<playerProfile::PlayerSession> m_playerSession;
     std::unique_ptr<soundEngine::SoundModel> m_soundModel;
-    // The six skins' sound tables by skin id, built once; the skin manager
-    // takes them over when the skins exist.
-    std::map<std::string, std::unique_ptr<soundEngine::SoundFactory>> m_soundFactories;
+    // The six skins, built once, before the game-core mediator.
+    std::unique_ptr<graphics::SkinManager> m_skinManager;
     utils::ConectionStatusRegister m_conectionStatusRegister;
-    // The skin the factories were last set to; until the skins' factories
-    // exist, the game core plays on the rules' own kind table.
+    // The skin the factories were last set to; until the skin step the game
+    // core holds the rules' own kind table.
     std::string m_currentSkin;
     std::unique_ptr<engine::PrototypesFactory> m_prototypesFactory;
     std::unique_ptr<gui::TutorialViewPortManager> m_tutorialViewPort;

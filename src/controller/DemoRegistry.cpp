@@ -1,10 +1,18 @@
 #include "controller/DemoRegistry.h"
 
+#include "controller/DemoDialogs.h"
+#include "controller/DemoLevel.h"
+#include "controller/DemoEffects.h"
+
 namespace morvi::controller {
 
 const std::vector<DemoRegistry::Demo>& DemoRegistry::_demos() {
     // Each developer view adds its row here.
-    static const std::vector<Demo> demos = {};
+    static const std::vector<Demo> demos = {
+        {"dialog", &DemoDialogs::_wanted, &DemoDialogs::_open},
+        {"level", &DemoLevel::_wanted, &DemoLevel::_open},
+        {"demo-effects", &DemoEffects::_wanted, &DemoEffects::_open},
+    };
     return demos;
 }
 

@@ -4,13 +4,20 @@
 #include <cstdio>
 
 #include "config/GraphicsDatabase.h"
+#include "controller/BackKeyController.h"
 #include "controller/DemoRegistry.h"
+#include "controller/GameEvents.h"
+#include "controller/TextOnScreen.h"
+#include "engine/gameLogic/GameLogicClassic.h"
+#include "engine/gameLogic/ScoreCalculator.h"
+#include "mainMenu/CurrentPath.h"
 #include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
 #include "playerProfile/DictonaryDatabase.h"
 #include "playerProfile/GoldLogic.h"
+#include "soundEngine/SoundModel.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
 #include "utils/analytics/AnalyticsHelper.h"
 #include "utils/connection/InternetConnectionFactory.h"
@@ -38,10 +45,12 @@ MainMobilePreview::MainMobilePreview(const Host& host) : MainAbstract(o_settings
 }
 
 MainMobilePreview::~MainMobilePreview() {
-    if (m_guiNode) {
-        if (m_menuBackground) m_guiNode->removeChild(*m_menuBackground);
-        if (m_menuTitle) m_guiNode->removeChild(*m_menuTitle);
-    }
+    playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.remove(m_coinsSlot);
+    if (m_foreground && m_guiManager) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
+}
+
+mainMenu::MainMenuMediator* MainMobilePreview::_getMainMenu() const {
+    return dynamic_cast<mainMenu::MainMenuMediator*>(m_mainMenuMediator.get());
 }
 
 void MainMobilePreview::o_startLoadings() {
@@ -74,7 +83,11 @@ void MainMobilePreview::o_startLoadings() {
     if (m_connection) m_connection->_connected.add([this](bool online) { o_conectedOnInternet(online); });
 }
 
-void MainMobilePreview::o_conectedOnInternet(bool online) { m_conectionStatusRegister._report(online); }
+void MainMobilePreview::o_conectedOnInternet(bool online) {
+    m_online = online;
+    if (m_adsManager) m_adsManager->_setOnline(online);
+    m_conectionStatusRegister._report(online);
+}
 
 void MainMobilePreview::o_create_GameCoreMediator() {
     m_tutorialViewPort = std::make_unique<gui::TutorialViewPortManager>(*m_guiManager, *m_globalStage, true);
@@ -82,11 +95,356 @@ void MainMobilePreview::o_create_GameCoreMediator() {
     playerProfile::GoldLogic::_init();
     m_gameCoreMediator = o_newGameCoreMediator();
     m_gameCoreMediator->_activate(false);
+    m_inGameHudController = std::make_unique<InGameHudController>(*m_gameCoreMediator, *m_guiManager, *m_globalStage,
+                                                                  [this] { return m_runtime.getTimer(); });
+    // The recording hand exists only with its setting on, which nothing sets.
+    if (Constants::_CREATE_HAND_HELPER) {
+        m_mouseCursor = std::make_unique<ingame::MouseCursor>(*m_globalStage);
+        m_guiManager->_getLayer()._addChild(m_mouseCursor->_getGraphics());
+    }
 }
 
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
     MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator();
     playerProfile::GoldLogic::_setDefaultCoins(m_playerProfile->_getPlayerSoftCurrency());
+    if (m_gameCoreMediator && m_inGameHudController && m_tutorialViewPort)
+        m_levelProgressController = std::make_unique<LevelProgressController>(
+            *m_gameCoreMediator, *m_playerProfile, *m_guiManager, *m_globalStage, *m_tutorialViewPort,
+            *m_inGameHudController, [this] { return m_runtime.getTimer(); });
+    // Every change of the balance is written back to the profile.
+    m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add([this](std::int32_t balance) {
+        if (m_playerProfile) m_playerProfile->_setPlayerSoftCurrency(balance);
+        GameEvents::_emit("coins", {{"balance", balance}});
+    });
+    o_wireMenus();
+}
+
+void MainMobilePreview::o_finalInit() {
+    MainAbstract::o_finalInit();
+    o_wireAds();
+    o_createDialogs();
+    m_levelExecute = std::make_unique<engine::LevelExecuteMobileMediator>(*m_gameCoreMediator);
+    m_levelExecute->_initMainMenu(*m_mainDatabase, *m_playerProfile, m_globalStage.get());
+    auto& level = *m_levelExecute;
+    level.SIGNAL_PLAY_GAME.add([this] {
+        o_hideMainMenu();
+        m_gameState = STATE_LEVEL;
+        if (m_inGameMenu) m_inGameMenu->_activate(true);
+    });
+    level.SIGNAL_LEVEL_PREPARING.add([this](const std::string& id) { o_levelPreparing(id); });
+    level.SIGNAL_LEVEL_START.add([this](const std::string& id) { o_levelStart(id); });
+    level.SIGNAL_LEVEL_RESET.add([this](const std::string& id) { o_levelReset(id); });
+    level.SIGNAL_LEVEL_COMPLETED.add(
+        [this](const std::string& id, const std::string& oldResult, const std::string& newResult, bool buyable,
+               bool victoryCurrent, bool victoryFirstTimes, bool victoryAllTime,
+               const engine::LevelExecuteAbstractMediator::Golds& addGold, bool worldCompleted,
+               bool worldCompletedFirstTime) {
+            o_levelCompleted(id, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes, victoryAllTime,
+                             addGold, worldCompleted, worldCompletedFirstTime);
+        });
+}
+
+// ---------------------------------------------------------------- level flow
+
+void MainMobilePreview::o_startLevelFromMenu(const std::string& levelId) {
+    if (!m_levelExecute || !m_playerProfile) return;
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu())
+        menu->_changeScreen(loaders::MainDataBase::_getParentIdbyById(levelId), mainMenu::ScreenDefault::TYPE_START);
+    // A level ready to buy opens at a price of 0 coins.
+    if (m_playerProfile->_getLevelStatus(levelId) == "READY_TO_BUY")
+        m_playerProfile->_setLevelStatus(levelId, "READY_TO_PLAY");
+    const std::string status = m_playerProfile->_getLevelStatus(levelId);
+    if (status == "READY_TO_PLAY" || status == "COMPLETED") m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
+}
+
+void MainMobilePreview::o_buyWorld(const std::string& worldId) {
+    if (!m_playerProfile || !playerProfile::GoldLogic::_canBuyByProductId(worldId)) return;
+    playerProfile::GoldLogic::_buyByProductId(worldId);
+    m_playerProfile->_setWorldStatus(worldId, "READY_TO_PLAY");
+}
+
+void MainMobilePreview::o_levelPreparing(const std::string&) {
+    // The checks wait until the pieces stand; the level title, progress gates
+    // and solution hints join here as they land.
+    m_gameCoreMediator->_getGameLogic()._pauseChecking(true);
+}
+
+void MainMobilePreview::o_levelStart(const std::string& levelId) {
+    m_gameCoreMediator->_getGameLogic()._pauseChecking(false);
+    soundEngine::SoundModel::_playSoundFromFactoryID(17);
+    GameEvents::_emit("levelStart", {{"id", levelId}, {"skin", m_currentSkin}});
+}
+
+void MainMobilePreview::o_levelReset(const std::string&) {
+    // The progress gates restart the level's hints here once they land.
+}
+
+void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::string& oldResult,
+                                         const std::string& newResult, bool buyable, bool victoryCurrent,
+                                         bool victoryFirstTimes, bool victoryAllTime,
+                                         const engine::LevelExecuteAbstractMediator::Golds& addGold,
+                                         bool worldCompleted, bool worldCompletedFirstTime) {
+    if (victoryCurrent)
+        m_playerProfile->_setLevelCompletedTimes(levelId, m_playerProfile->_getLevelCompledTimes(levelId) + 1);
+    engine::GameLogicClassic& logic = m_gameCoreMediator->_getGameLogic();
+    GameEvents::_emit("levelResult", {{"id", levelId},
+                                      {"victory", victoryCurrent},
+                                      {"rank", newResult},
+                                      {"score", logic._getScoreCalculator()._getTotalScore()},
+                                      {"tapsLeft", logic._getLifesCurrent()},
+                                      {"goldFish", newResult == "ach4"}});
+    // The video-collect button only once the feature is open and a video is ready.
+    const bool collect = m_playerProfile->_getPlayerActionTimes("ENABLED_VIDEO_BUTTON") == 1 && m_adsManager &&
+                         m_adsManager->_isVideoAdReady();
+    m_inGameMenu->_activate(false);
+    m_inGameMenu->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
+                                  victoryAllTime, addGold.value_or(std::vector<std::int32_t>{}), worldCompleted,
+                                  worldCompletedFirstTime, collect);
+    m_popUpLevelCompleted->_activate(true);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void MainMobilePreview::o_createDialogs() {
+    gui::GUIManager& gui = *m_guiManager;
+    foundation::GlobalStage& hub = *m_globalStage;
+    m_popUpClose = std::make_unique<popUp::PopUpCloseApplication>(gui, hub);
+    m_popUpClose->SIGNAL_YES.add([this] { o_closeAplication(); });
+    m_popUpComingSoon = std::make_unique<popUp::PopUpComingSoon>(gui, hub);
+    m_popUpGoOnline = std::make_unique<popUp::PopUpGoOnlineCollectAdds>(gui, hub);
+    m_conectionStatusRegister._register(m_popUpGoOnline.get());
+    m_popUpWorldCompleted = std::make_unique<popUp::PopUpWorldCompleted>(gui, hub);
+    m_popUpInGameMenu = std::make_unique<popUp::PopUpInGameMenu>(gui, hub);
+    m_popUpLevelCompleted = std::make_unique<popUp::PopUpLevelCompleted>(gui, hub);
+    m_inGameMenu = std::make_unique<mainMenu::MainMenuInGameMediator>(gui, hub, *m_popUpLevelCompleted,
+                                                                      *m_playerSession);
+    m_inGameMenu->_activate(false);
+    o_wireInGameMenu();
+
+    m_backKeyList._register(*m_popUpClose, [this] { m_popUpClose->_backClick(); });
+    m_backKeyList._register(*m_popUpComingSoon, [this] { m_popUpComingSoon->_backClick(); });
+    m_backKeyList._register(*m_popUpGoOnline);
+    m_backKeyList._register(*m_popUpWorldCompleted, [this] { m_popUpWorldCompleted->_backClick(); });
+    m_backKeyList._register(*m_popUpInGameMenu, [this] { m_popUpInGameMenu->_backClick(); });
+    m_backKeyList._register(*m_popUpLevelCompleted, [this] { m_popUpLevelCompleted->_backClick(); });
+
+    m_watchedDialogs = {{"PopUpCloseApplication", m_popUpClose.get(), false},
+                        {"PopUpComingSoon", m_popUpComingSoon.get(), false},
+                        {"PopUpGoOnlineCollectAdds", m_popUpGoOnline.get(), false},
+                        {"PopUpWorldCompleted", m_popUpWorldCompleted.get(), false},
+                        {"PopUpInGameMenu", m_popUpInGameMenu.get(), false},
+                        {"PopUpLevelCompleted", m_popUpLevelCompleted.get(), false}};
+}
+
+void MainMobilePreview::o_wireInGameMenu() {
+    mainMenu::MainMenuInGameMediator& m = *m_inGameMenu;
+    m.SIGNAL_INGAME_MENU_SHOWED.add([this] { o_inGameMenuShowed(); });
+    m.SIGNAL_INGAME_MENU_HIDEN.add([this] { o_inGameMenuHiden(); });
+    m.SIGNAL_INGAME_MENU_RESET_LEVEL.add([this] {
+        m_popUpInGameMenu->_activate(false);
+        o_restartLevel();
+    });
+    m.SIGNAL_INGAME_MENU_NEXT_LEVEL.add([this] {
+        m_inGameMenu->_hidePopupLevelCompleted();
+        o_nextLevel();
+    });
+    m.SIGNAL_INGAME_MENU_NEXT_WORLD.add([this] {
+        m_inGameMenu->_hidePopupLevelCompleted();
+        m_popUpWorldCompleted->_activate(true);
+    });
+    m.SIGNAL_INGAME_MENU_BACK_TO_MENU.add([this] {
+        m_popUpInGameMenu->_activate(false);
+        o_backToMenu();
+    });
+    m.SIGNAL_GOLD_ANIMATION_FINISH.add([this] { m_levelExecute->_updateWhenGoldFinish(); });
+    m.SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT.add([this] { o_collectFromAdvertisement(); });
+    // The result's stars and gold-fish boxes are the dialog's own.
+    m_popUpInGameMenu->SIGNAL_CLOSE.add([this] { m_inGameMenu->_closeInGameMenu(); });
+    m_popUpInGameMenu->SIGNAL_RESET.add([this] { m_inGameMenu->_resetFromInGameMenu(); });
+    m_popUpInGameMenu->SIGNAL_BACK_TO_MENU.add([this] { m_inGameMenu->_backTomenuFromInGameMenu(); });
+    m_popUpWorldCompleted->SIGNAL_NEXT_WORLD.add([this] { o_nextWorld(); });
+    m_popUpWorldCompleted->SIGNAL_LEADERBOARD.add([this] {
+        m_popUpWorldCompleted->_activate(false);
+        o_backToMenu();
+        if (mainMenu::MainMenuMediator* menu = _getMainMenu())
+            menu->_changeScreen(mainMenu::ScreenDefault::SCREEN_LEADERBOARDS, mainMenu::ScreenDefault::TYPE_START);
+    });
+    m_popUpWorldCompleted->SIGNAL_CLOSE.add([this] { o_backToMenu(); });
+}
+
+void MainMobilePreview::o_inGameMenuShowed() {
+    if (m_gameState != STATE_LEVEL) return;
+    m_gameState = STATE_IN_GAME_MENU;
+    if (auto* sound = soundEngine::SoundModel::_getInstance()) sound->_getSoundEngine()._pause();
+    m_gameCoreMediator->_activate(false);
+    m_inGameMenu->_activate(false);
+    if (m_levelExecute->_getCurrentLevelID()) m_popUpInGameMenu->_setLevelTitle(*m_levelExecute->_getCurrentLevelID());
+    m_popUpInGameMenu->_activate(true);
+}
+
+void MainMobilePreview::o_inGameMenuHiden() {
+    m_gameState = STATE_LEVEL;
+    mainMenu::CurrentPath::_instance()._setRoot(false);
+    m_gameCoreMediator->_activate(true);
+    m_inGameMenu->_activate(true);
+    m_popUpInGameMenu->_activate(false);
+    if (auto* sound = soundEngine::SoundModel::_getInstance()) sound->_getSoundEngine()._continue();
+}
+
+void MainMobilePreview::o_nextWorld() {
+    m_popUpWorldCompleted->_activate(false);
+    const std::optional<std::string> level = m_levelExecute ? m_levelExecute->_getCurrentLevelID() : std::nullopt;
+    o_backToMenu();
+    mainMenu::MainMenuMediator* menu = _getMainMenu();
+    if (!menu || !level) return;
+    // The next world's category screen, with that world in front.
+    const std::string world = loaders::MainDataBase::_getParentIdbyById(*level);
+    const auto next = m_mainDatabase->_nextWorld(world);
+    const std::optional<std::string> nextId = next ? m_mainDatabase->_getID(next) : std::nullopt;
+    menu->_changeScreen(loaders::MainDataBase::_getParentIdbyById(world), mainMenu::ScreenDefault::TYPE_START);
+    if (nextId) menu->_selectWorld(*nextId, true);
+}
+
+void MainMobilePreview::o_watchDialogs() {
+    for (WatchedDialog& w : m_watchedDialogs) {
+        const bool open = w.dialog->_getActivated();
+        if (open == w.open) continue;
+        w.open = open;
+        GameEvents::_emit("dialog", {{"class", w.name}, {"open", open}});
+    }
+}
+
+// ---------------------------------------------------------------- adverts
+
+void MainMobilePreview::o_wireAds() {
+    m_ads = std::make_unique<platform::Ads>(m_runtime, m_renderer, m_textEngine);
+    m_adsManager = std::make_unique<economy::AdsManager>(*m_ads);
+    const playerProfile::DictonaryDatabase global(m_localStorage->_getGlobalDataStorage());
+    const platform::Value adFree = global._getAtributteValue("globalPayment", "globalPayment");
+    m_adsManager->_setAdFree(adFree.isText() && adFree.asText() == "true");
+    m_adsManager->_setOnline(m_online);
+    m_adsManager->_signalVideoCompleted.add([this] {
+        // The collect reward, then the game resumes 700 ms after the video.
+        if (m_collectLevel) {
+            m_playerSession->_setExist(*m_collectLevel);
+            playerProfile::GoldLogic::_addGold(playerProfile::GoldLogic::_COLLECT_VIDEO);
+            m_collectLevel.reset();
+        }
+        if (m_resumeAfterVideo) m_runtime.clearTimeout(m_resumeAfterVideo);
+        m_resumeAfterVideo = m_runtime.setTimeout(700, [this] {
+            m_resumeAfterVideo = 0;
+            o_activated();
+        });
+    });
+}
+
+void MainMobilePreview::o_collectFromAdvertisement() {
+    if (!m_online) {
+        popUp::PopUpGoOnlineCollectAdds::Activate();
+        return;
+    }
+    m_popUpLevelCompleted->_hideCollect();
+    if (!m_adsManager || !m_adsManager->_isVideoAdReady()) return;
+    if (m_levelExecute && m_levelExecute->_getCurrentLevelID()) m_collectLevel = *m_levelExecute->_getCurrentLevelID();
+    o_deactivate();
+    m_adsManager->_showVideoAdIfReady();
+}
+
+void MainMobilePreview::o_showBanner() {
+    if (m_adsManager) m_adsManager->_showBanner();
+}
+
+void MainMobilePreview::o_restartLevel() {
+    if (!m_levelExecute || !m_levelExecute->_getCurrentLevelID()) return;
+    const std::string& levelId = *m_levelExecute->_getCurrentLevelID();
+    // Restarts count only until the level's first win.
+    if (m_playerProfile->_getLevelStatus(levelId) != "COMPLETED")
+        m_playerProfile->_setLevelTryToCompleted(levelId, m_playerProfile->_getLevelTryToCompleted(levelId) + 1);
+    m_levelExecute->_reset();
+    o_backIntoLevel();
+}
+
+void MainMobilePreview::o_backIntoLevel() {
+    // Also from the in-game menu, which paused the game and its sounds.
+    if (m_gameState == STATE_IN_GAME_MENU)
+        if (auto* sound = soundEngine::SoundModel::_getInstance()) sound->_getSoundEngine()._continue();
+    m_gameState = STATE_LEVEL;
+    m_gameCoreMediator->_activate(true);
+    if (m_inGameMenu) m_inGameMenu->_activate(true);
+}
+
+void MainMobilePreview::o_nextLevel() {
+    if (!m_levelExecute) return;
+    m_levelExecute->_goldInstantAdd();
+    m_levelExecute->_nextLevel();
+    o_backIntoLevel();
+}
+
+void MainMobilePreview::o_backToMenu() {
+    if (m_levelExecute) m_levelExecute->_goldInstantAdd();
+    o_showMainMenu();
+}
+
+void MainMobilePreview::o_wireMenus() {
+    mainMenu::MainMenuMediator* menu = _getMainMenu();
+    if (!menu) return;
+    // The trainings switch the button to its normal look once they exist.
+    menu->_achievemetnsButtonVisible(false);
+    menu->SIGNAL_START_LEVEL_ID.add([this](const std::string& id) { o_startLevelFromMenu(id); });
+    menu->SIGNAL_BUY_WORLD.add([this](const std::string& id) { o_buyWorld(id); });
+    menu->SIGNAL_POP_UP_COMMING_SOON.add([this] {
+        if (m_popUpComingSoon) m_popUpComingSoon->_activate(true);
+    });
+    menu->SIGNAL_PLAY_VIDEO.add([](bool playing) { GameEvents::_emit("video", {{"playing", playing}}); });
+    // News and coupons are not built: their requests go unanswered.
+}
+
+void MainMobilePreview::o_watchScreen() {
+    mainMenu::MainMenuMediator* menu = _getMainMenu();
+    if (!menu || !menu->_isShowed()) {
+        m_lastScreen.reset();
+        return;
+    }
+    const std::optional<std::string> current = menu->_getCurrentScreenId();
+    if (current == m_lastScreen) return;
+    m_lastScreen = current;
+    if (current) GameEvents::_emit("screen", {{"id", *current}});
+}
+
+void MainMobilePreview::o_backKey() {
+    if (!m_initialized) return;
+    // The first open dialog of the list closes (the level-completed dialog
+    // leads back to the main menu, the in-game menu back into the level).
+    if (m_backKeyList._backClick()) return;
+    if (m_gameState == STATE_LEVEL) {
+        if (m_inGameMenu) m_inGameMenu->_openMainMenuInGame();
+        return;
+    }
+    if (m_gameState == STATE_IN_GAME_MENU) {
+        if (m_inGameMenu) m_inGameMenu->_closeInGameMenu();
+        return;
+    }
+    mainMenu::MainMenuMediator* menu = _getMainMenu();
+    if (!menu || !menu->_isShowed()) return;
+    const std::optional<std::string> current = menu->_getCurrentScreenId();
+    if (!current) return;
+    if (const auto back = BackKeyController::_screenBack(*current))
+        menu->_changeScreen(*back, mainMenu::ScreenDefault::TYPE_START);
+    else if (m_popUpClose)
+        m_popUpClose->_activate(true);
+}
+
+platform::ScriptPlayer::Targets MainMobilePreview::_scriptTargets() {
+    platform::ScriptPlayer::Targets targets;
+    targets.text = [this](const std::string& text) { return TextOnScreen::_find(m_renderer, text); };
+    targets.cell = [this](std::int32_t column, std::int32_t row) -> std::optional<platform::ScriptPlayer::Point> {
+        if (m_menuShown || !m_gameCoreMediator || !m_gameCoreMediator->_getLevelId()) return std::nullopt;
+        if (!Constants::_inGridArea(column, row)) return std::nullopt;
+        // The in-game stage is drawn at 1 / zoom.
+        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        return platform::ScriptPlayer::Point{Constants::_getPixelX(column) / zoom, Constants::_getPixelY(row) / zoom};
+    };
+    return targets;
 }
 
 void MainMobilePreview::o_completedLoadings() {
@@ -110,50 +468,25 @@ void MainMobilePreview::o_aplicationInicialized() {
     MainAbstract::o_aplicationInicialized();
 }
 
-void MainMobilePreview::o_buildMenuPlaceholder() {
-    if (m_menuBackground || !m_guiNode) return;
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
-    const double W = Constants::_STAGE_WIDTH * zoom;
-    const double H = Constants::_STAGE_HEIGHT * zoom;
-    m_menuBackground = std::make_unique<gstage::GSpriteElementary>();
-    m_menuBackground->_setTexture(config::GraphicsDatabase::_getTextureByString("mainBackGroundClassic"));
-    m_menuBackground->_setPivotOnTextureByPercent(0.5, 0.5);
-    // The scenery covers the whole stage, the banner strip below the drawing
-    // area too, so that no band of the window stays bare.
-    const double fullH = std::max<double>(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom;
-    const auto& texture = m_menuBackground->texture();
-    const double texW = texture ? texture->displayWidth() : 0, texH = texture ? texture->displayHeight() : 0;
-    if (texW > 0 && texH > 0) {
-        const double cover = std::max({1.0, W / texW, fullH / texH});
-        m_menuBackground->scaleX(cover);
-        m_menuBackground->scaleY(cover);
-    }
-    m_menuBackground->x(W / 2);
-    m_menuBackground->y(fullH / 2);
-    m_menuTitle = std::make_unique<gstage::GSpriteElementary>();
-    m_menuTitle->_setTexture(config::GraphicsDatabase::_getTextureByString("tarskBlastTitle"));
-    m_menuTitle->_setPivotOnTextureByPercent(0.5, 0.5);
-    m_menuTitle->x(W / 2);
-    m_menuTitle->y(H / 2 - 60);
-    // Below the GUI layers, so that dialogs stand over it.
-    m_guiNode->addChildAt(*m_menuBackground, 0);
-    m_guiNode->addChildAt(*m_menuTitle, 1);
-}
-
 void MainMobilePreview::o_showMainMenu() {
-    o_buildMenuPlaceholder();
-    if (m_menuBackground) m_menuBackground->visible(true);
-    if (m_menuTitle) m_menuTitle->visible(true);
+    if (m_inGameHudController) m_inGameHudController->_closeAll();
+    if (m_levelProgressController) m_levelProgressController->_activate(false);
     m_menuShown = true;
+    m_gameState = STATE_MAIN_MENU;
+    mainMenu::CurrentPath::_instance()._setRoot(true);
+    if (Constants::_HIGH_QUALITY && !m_foreground && m_guiManager) m_foreground = std::make_unique<graphics::Foreground>();
+    if (m_foreground) m_guiManager->_getLayer()._addChild(m_foreground->_getGraphics());
     MainAbstract::o_showMainMenu();
+    o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_MAIN_MENU);
 }
 
 void MainMobilePreview::o_hideMainMenu() {
-    if (m_menuBackground) m_menuBackground->visible(false);
-    if (m_menuTitle) m_menuTitle->visible(false);
     m_menuShown = false;
+    if (m_foreground) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
     MainAbstract::o_hideMainMenu();
+    if (m_levelProgressController) m_levelProgressController->_activate(true);
+    o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_INGAME);
 }
 
@@ -161,6 +494,10 @@ void MainMobilePreview::o_update() {
     // The world time lock, time validation, in-game menu, offers, trainings
     // window and progress mediator update here once they exist.
     MainAbstract::o_update();
+    o_watchScreen();
+    o_watchDialogs();
+    if (m_inGameHudController) m_inGameHudController->_update();
+    if (m_levelProgressController) m_levelProgressController->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 
@@ -185,8 +522,7 @@ void MainMobilePreview::o_createNotification(std::int32_t id, const std::string&
 }
 
 void MainMobilePreview::o_changeGlobalPayment(bool adFree) {
-    // An ad-free player's banner is hidden here once the advert service exists.
-    (void)adFree;
+    if (m_adsManager) m_adsManager->_setAdFree(adFree);
     MainAbstract::o_changeGlobalPayment(adFree);
 }
 

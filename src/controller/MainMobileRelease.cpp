@@ -39,8 +39,7 @@ void MainMobileRelease::o_onKeyDown(const platform::StageEvent& event) {
     if (event.keyCode != platform::StageEvent::BACK_KEY) return;
     // A focused object (a text input) keeps the key.
     if (m_runtime.stage().focus()) return;
-    // The back-key controller handles it here once it exists; until then the
-    // key is swallowed.
+    o_backKey();
 }
 
 void MainMobileRelease::o_closeAplication() {

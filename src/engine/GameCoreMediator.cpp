@@ -88,8 +88,9 @@ void GameCoreMediator::o_wireHUD() {
     if (!m_inGameGUI) return;
     IInGameHUD& hud = *m_inGameGUI;
     hud.SIGNAL_START_DRAG_SUPERWEAPON.add([this] { m_gameEngine->_activateMouseEvents(false); });
-    // On again whatever the taps left: with none left a tap is accepted until the taps are next set.
-    hud.SIGNAL_END_DRAG_SUPERWEAPON.add([this] { m_gameEngine->_activateMouseEvents(true); });
+    // On again only while taps are left: with none left a tap would be free.
+    hud.SIGNAL_END_DRAG_SUPERWEAPON.add(
+        [this] { m_gameEngine->_activateMouseEvents(m_gameLogic->_getLifesCurrent() > 0); });
     hud.SIGNAL_SUPERWEAPON_ON_GRID.add([this](std::int32_t x, std::int32_t y, std::int32_t id) {
         m_gameSuperWeaponLogic->_createSuperWeapon(x, y, id);
     });
@@ -224,7 +225,8 @@ void GameCoreMediator::_setFactories(graphics::AnimationFactory* animationFactor
 }
 
 void GameCoreMediator::_showSolution() {
-    if (!m_gameEngine->_isDefaultEntities()) _reset();
+    // Ice counts too: a tap that only melted ice leaves a grid the steps no longer solve.
+    if (!m_gameEngine->_isDefaultEntities(true)) _reset();
     if (m_mediatorShowSolution) m_mediatorShowSolution->_showSolution();
 }
 

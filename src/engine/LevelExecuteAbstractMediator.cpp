@@ -28,8 +28,11 @@ LevelExecuteAbstractMediator::LevelExecuteAbstractMediator(GameCoreMediator& gam
         [this](bool victory, const std::string& rank) { o_levelCompleted(victory, rank); });
     m_readySlot = m_gameCoreMediator.SIGNAL_LEVEL_READY.add(
         [this] { SIGNAL_LEVEL_START.dispatch(m_currentLevelID.value_or(std::string())); });
-    m_preparingSlot = m_gameCoreMediator.SIGNAL_LEVEL_PREPARING.add(
-        [this](const std::string& levelID) { SIGNAL_LEVEL_PREPARING.dispatch(levelID); });
+    m_preparingSlot = m_gameCoreMediator.SIGNAL_LEVEL_PREPARING.add([this](const std::string& levelID) {
+        // A new attempt: its result is still to come.
+        m_resultReported = false;
+        SIGNAL_LEVEL_PREPARING.dispatch(levelID);
+    });
 }
 
 LevelExecuteAbstractMediator::~LevelExecuteAbstractMediator() {
@@ -128,6 +131,10 @@ void LevelExecuteAbstractMediator::o_levelCompleted(bool victoryCurrent, Text ne
         std::fprintf(stderr, "morvi: a level result came with no level chosen; not written\n");
         return;
     }
+    // One result per attempt: a later check of the same attempt (a move that
+    // ends after a loss) would show the result and count it twice.
+    if (m_resultReported) return;
+    m_resultReported = true;
     playerProfile::PlayerProfile& profile = *m_playerProfile;
     const loaders::MainDataBase& database = *m_mainDatabase;
     const std::string levelID = *m_currentLevelID;

@@ -84,6 +84,7 @@ private:
     std::shared_ptr<pugi::xml_document> m_currentLevel;
     std::string m_currentFileName;
     Golds m_addGold;
+    bool m_resultReported = false;
     platform::SlotId m_completedSlot = 0;
     platform::SlotId m_readySlot = 0;
     platform::SlotId m_preparingSlot = 0;

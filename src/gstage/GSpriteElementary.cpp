@@ -91,6 +91,8 @@ void GSpriteElementary::_clean() {
     m_scaleY = 1;
     mouseEnabled(false);
     mouseChildren(false);
+    // Whoever took it from the pool may have left listeners on it.
+    removeMouseListeners();
 }
 
 void GSpriteElementary::dispose() {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/IMainMenuMediator.h"
+#include "interfaces/IMainMenuMediator.h"
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
 #include "platform/audio/FakeAudio.h"

@@ -258,14 +258,18 @@ TEST(GameCoreMediatorHUD, DragSwitchesTapsAndRequestsAreForwarded) {
     game.tap(4, 4);
     EXPECT_EQ(game.fish(4, 4)->_lifes, 3) << "no taps left";
 
-    // The drag's end lets taps in again whatever the taps left.
+    // The drag's end lets taps in again only while taps are left: no free tap.
     hud.SIGNAL_START_DRAG_SUPERWEAPON.dispatch();
     game.tap(4, 4);
     EXPECT_EQ(game.fish(4, 4)->_lifes, 3) << "taps are off while dragging";
     hud.SIGNAL_END_DRAG_SUPERWEAPON.dispatch();
     game.tap(4, 4);
-    EXPECT_EQ(game.fish(4, 4)->_lifes, 2);
-    EXPECT_EQ(game.logic()._getLifesCurrent(), 0);
+    EXPECT_EQ(game.fish(4, 4)->_lifes, 3) << "no taps left after the drag";
+    game.logic()._setLifes(1);
+    hud.SIGNAL_START_DRAG_SUPERWEAPON.dispatch();
+    hud.SIGNAL_END_DRAG_SUPERWEAPON.dispatch();
+    game.tap(4, 4);
+    EXPECT_EQ(game.fish(4, 4)->_lifes, 2) << "a tap left";
 
     std::vector<std::string> forwarded;
     game.mediator.SIGNAL_SHOW_SOLUTION.add([&](const std::string& price) { forwarded.push_back("solution:" + price); });

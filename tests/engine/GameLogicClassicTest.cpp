@@ -95,18 +95,21 @@ TEST_F(GameLogicClassicTest, NoTapsCheckSparesAMoveWhoseShotsStillFly) {
     EXPECT_FALSE(result->victory);
 }
 
-TEST_F(GameLogicClassicTest, ABigFishKeepsTheLevelOpenWithoutTaps) {
-    for (bool bigFish : {true, false}) {
-        LevelPlay level(levelXml(6, 6, kTwoLifeFish), 1);
-        if (bigFish) level.play.engine._createEntity(std::make_shared<FishBigImplosionVO>(0, 5, 5));
+TEST_F(GameLogicClassicTest, ABigFishWaitsForATapOnlyWhileTapsAreLeft) {
+    // With taps left a big fish can still be tapped, so the result check
+    // waits; with none left nothing can come and the grid is judged at once
+    // (a big fish dropped by a weapon after the last tap would hang the level).
+    for (int taps : {1, 2}) {
+        LevelPlay level(levelXml(6, 6, kTwoLifeFish), taps);
+        level.play.engine._createEntity(std::make_shared<FishBigImplosionVO>(0, 5, 5));
         level.step(Tap{2, 2, 0});
-        // The move's end cancelled the no-taps check; the result check spares the big fish.
         const auto result = level.runToResult(300);
-        if (bigFish) {
-            EXPECT_FALSE(result);
+        if (taps == 2) {
+            EXPECT_FALSE(result) << "one tap left";
         } else {
-            ASSERT_TRUE(result);
+            ASSERT_TRUE(result) << "no taps left";
             EXPECT_EQ(result->frame, 11);
+            EXPECT_FALSE(result->victory);
         }
     }
 }

@@ -45,9 +45,10 @@ protected:
         profile->SIGNAL_PLAYER_PROFILE_CHANGED.add([this] { ++profileChanges; });
     }
 
-    // A result of the level play on the level chosen in the menu.
+    // A result of the level play on the level chosen in the menu, each in an
+    // attempt of its own (one result per attempt).
     Completed result(const std::string& level, bool victory, const std::string& rank) {
-        if (executor._getCurrentLevelID() != level) executor._selectedLevelIdFromMainMenu(level);
+        executor._selectedLevelIdFromMainMenu(level);
         profileChanges = 0;
         core.SIGNAL_LEVEL_COMPLETED.dispatch(victory, rank);
         EXPECT_FALSE(results.empty());
@@ -67,6 +68,21 @@ protected:
 const std::string kLevel0 = levelId(0, 0);
 const std::string kLevel1 = levelId(0, 1);
 const std::string kWorld0 = worldId(0);
+
+TEST_F(LevelExecute, OneResultPerAttemptUntilTheNextSetUp) {
+    executor._selectedLevelIdFromMainMenu(kLevel0);
+    core.SIGNAL_LEVEL_COMPLETED.dispatch(false, "none");
+    // A move ending after the loss checks again: nothing more is written or shown.
+    core.SIGNAL_LEVEL_COMPLETED.dispatch(true, "ach3");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].victoryCurrent);
+    EXPECT_EQ(profile->_getLevelStatus(kLevel0), "READY_TO_PLAY");
+    // A restart is a new attempt.
+    executor._reset();
+    core.SIGNAL_LEVEL_COMPLETED.dispatch(true, "ach3");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(profile->_getLevelStatus(kLevel0), "COMPLETED");
+}
 
 TEST_F(LevelExecute, FirstVictoryCompletesTheLevelAndOpensTheNext) {
     std::vector<std::string> order;

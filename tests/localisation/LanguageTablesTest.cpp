@@ -107,6 +107,8 @@ const std::vector<std::string> GAME_KEYS = {
     "#SHARE_SCREEN_LEVEL_PROGRESS_DESCRIPTION_AND",
 };
 const std::string GAME_COMPLETED = "#POPUP_GAME_COMLETED";
+// Our own texts, for messages the game shows without a text of its own.
+const std::set<std::string> OWN_KEYS = {"#INGAME_NO_GOLD_SUPERWEAPON"};
 
 using Texts = std::map<std::string, std::string>;
 
@@ -138,12 +140,12 @@ std::set<std::string> withArena(std::set<std::string> gaps) {
     return gaps;
 }
 
-// Row counts include each block's own "#POPUP_GAME_COMLETED".
+// Row counts include each block's own "#POPUP_GAME_COMLETED" and our own texts.
 const std::vector<Block>& blocks() {
     static const std::vector<Block> all = {
-        {"sk", &LanguageTable::_slovak, 221, TEN_GAPS},
-        {"cs", &LanguageTable::_czech, 221, TEN_GAPS},
-        {"ru", &LanguageTable::_russian, 219, withArena(TEN_GAPS)},
+        {"sk", &LanguageTable::_slovak, 221 + OWN_KEYS.size(), TEN_GAPS},
+        {"cs", &LanguageTable::_czech, 221 + OWN_KEYS.size(), TEN_GAPS},
+        {"ru", &LanguageTable::_russian, 219 + OWN_KEYS.size(), withArena(TEN_GAPS)},
     };
     return all;
 }
@@ -202,10 +204,11 @@ TEST(LanguageTables, TheBaseHoldsEveryKeyOfTheGameAndNoOther) {
     std::set<std::string> expected(GAME_KEYS.begin(), GAME_KEYS.end());
     ASSERT_EQ(expected.size(), 230u);
     expected.insert(GAME_COMPLETED);
+    expected.insert(OWN_KEYS.begin(), OWN_KEYS.end());
     std::set<std::string> actual;
     for (const auto& [key, text] : english()) actual.insert(key);
     EXPECT_EQ(actual, expected);
-    EXPECT_EQ(LanguageTable::_english()._rows().size(), 231u);  // parsing refuses a key twice
+    EXPECT_EQ(LanguageTable::_english()._rows().size(), 231u + OWN_KEYS.size());  // parsing refuses a key twice
 }
 
 TEST(LanguageTables, KeysAreHashAndCapitalWordsSaveTheTwoColumnTitles) {
@@ -233,12 +236,12 @@ TEST(LanguageTables, PlaceholdersMatchEnglishSaveTheDailyBonusButton) {
         return std::count_if(texts.begin(), texts.end(),
                              [&](const auto& row) { return row.second.find(placeholder) != std::string::npos; });
     };
-    EXPECT_EQ(count(english(), "{0}"), 18);
+    EXPECT_EQ(count(english(), "{0}"), 19);
     EXPECT_EQ(count(english(), "{1}"), 6);
     EXPECT_EQ(english().at("#BUTTON_COLLECT_DAILYBONUS"), "{0} DOUBLE");
     for (const Block& block : blocks()) {
         const Texts texts = textsOf(block.table());
-        EXPECT_EQ(count(texts, "{0}"), 17) << block.name;
+        EXPECT_EQ(count(texts, "{0}"), 18) << block.name;
         EXPECT_EQ(count(texts, "{1}"), 6) << block.name;
         for (const auto& [key, text] : texts) {
             if (key == "#BUTTON_COLLECT_DAILYBONUS")

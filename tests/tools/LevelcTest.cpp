@@ -225,7 +225,7 @@ TEST(Levelc, ShippedSourcesCompileIntoTheExpectedShape) {
         SCOPED_TRACE("world " + std::to_string(w));
         const WorldDef& world = *classic._worlds[w];
         EXPECT_EQ(world._type, w < 6 ? "playAble" : "comingSoon");
-        EXPECT_EQ(world._iconID, "world_" + std::to_string(w));
+        EXPECT_EQ(world._iconID, "world" + std::to_string(w + 1) + "Icon");
         EXPECT_TRUE(world._group.empty());
         EXPECT_EQ(world._levels.empty(), w == 6);
         for (const auto& level : world._levels) {

@@ -42,13 +42,13 @@ bool LevelTreeWriter::_writeCategories(const fs::path& folder) {
                            "<!-- The classic category: its worlds in order, each naming its level files in order. "
                            "Written by levelgen. -->\n<category>\n";
     for (std::int32_t world = 0; world < LevelPlan::WORLDS; ++world) {
-        category += "  <world type=\"playAble\" iconID=\"world_" + std::to_string(world) + "\">\n";
+        category += "  <world type=\"playAble\" iconID=\"world" + std::to_string(world + 1) + "Icon\">\n";
         for (std::int32_t level = 0; level < LevelPlan::LEVELS_PER_WORLD[static_cast<std::size_t>(world)]; ++level)
             category += std::string("    <level url=\"") + SOURCES + "classic/world_" + std::to_string(world) +
                         "/level_" + std::to_string(level) + ".xml\"/>\n";
         category += "  </world>\n";
     }
-    category += "  <world type=\"comingSoon\" iconID=\"world_" + std::to_string(LevelPlan::WORLDS) + "\"/>\n";
+    category += "  <world type=\"comingSoon\" iconID=\"world" + std::to_string(LevelPlan::WORLDS + 1) + "Icon\"/>\n";
     category += "</category>\n";
     return writeText(folder / "categoryMain.xml", index) && writeText(folder / "classic.xml", category);
 }

@@ -136,7 +136,9 @@ void GameLogicClassic::o_checkCompleted() {
             SIGNAL_LEVEL_INFO_FROM_BOOS.dispatch(true, _getAchievement());
         return;
     }
-    if (m_gameEngine._isEntityInEngineVector({SettingsVO::FISH_BIG_IMPLOSION, SettingsVO::FISH_SHOT})) return;
+    if (m_gameEngine._isEntityInEngine(SettingsVO::FISH_SHOT)) return;
+    // A big fish waits for a tap; with no taps left none can come, and the level is judged as it stands.
+    if (m_totalLifes > 0 && m_gameEngine._isEntityInEngine(SettingsVO::FISH_BIG_IMPLOSION)) return;
     if (m_totalLifes <= 0 || o_isAllLifesFrozen()) SIGNAL_LEVEL_COMPLETED.dispatch(false, _getAchievement());
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/render/GlesApi.h"
@@ -401,7 +402,7 @@ bool GlesRenderer::o_bindPage(TexturePage& page) {
     return true;
 }
 
-bool GlesRenderer::readPixels(Picture& out) {
+bool GlesRenderer::readPixelsPremultiplied(Picture& out) {
     if (!running() || !o_makeCurrent()) return false;
     const GlesApi& gl = m_gl->api;
     std::int32_t targetWidth = m_targetWidth, targetHeight = m_targetHeight;
@@ -415,17 +416,21 @@ bool GlesRenderer::readPixels(Picture& out) {
     gl.ReadPixels(vp.x, targetHeight - (vp.y + vp.height), vp.width, vp.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   flipped.rgba.data());
     if (gl.GetError() != GL_NO_ERROR) return false;
-    out = Picture(vp.width, vp.height);
+    if (out.width != vp.width || out.height != vp.height || !out.valid()) out = Picture(vp.width, vp.height);
     const std::size_t row = static_cast<std::size_t>(vp.width) * 4;
-    for (std::int32_t y = 0; y < vp.height; ++y) {
-        const std::uint8_t* in = flipped.rgba.data() + static_cast<std::size_t>(vp.height - 1 - y) * row;
-        std::uint8_t* px = out.rgba.data() + static_cast<std::size_t>(y) * row;
-        for (std::size_t i = 0; i < row; i += 4) {
-            const unsigned a = in[i + 3];
-            for (int c = 0; c < 3; ++c)
-                px[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (in[i + c] * 255u + a / 2) / a));
-            px[i + 3] = static_cast<std::uint8_t>(a);
-        }
+    for (std::int32_t y = 0; y < vp.height; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * row,
+                    flipped.rgba.data() + static_cast<std::size_t>(vp.height - 1 - y) * row, row);
+    return true;
+}
+
+bool GlesRenderer::readPixels(Picture& out) {
+    if (!readPixelsPremultiplied(out)) return false;
+    for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+        const unsigned a = out.rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            out.rgba[i + c] =
+                a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a));
     }
     return true;
 }

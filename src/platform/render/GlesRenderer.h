@@ -39,6 +39,9 @@ public:
     // The viewport as drawn: straight alpha, top row first. false before a
     // successful start or after a failure.
     bool readPixels(Picture& out);
+    // The same with premultiplied alpha, as drawn: its colours are the
+    // picture over black. Reuses out's pixels when the size matches.
+    bool readPixelsPremultiplied(Picture& out);
     // Waits until the GPU has drawn everything asked of it.
     void finish();
     // The GL renderer's name, once started ("llvmpipe ..." under Mesa without a GPU).

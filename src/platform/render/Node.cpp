@@ -84,6 +84,12 @@ Affine Node::worldTransform() const {
     return m;
 }
 
+void Node::removeMouseListeners() {
+    if (!m_signals) return;
+    for (MouseSignal* signal : {&m_signals->down, &m_signals->up, &m_signals->click, &m_signals->over, &m_signals->out})
+        signal->removeAll();
+}
+
 Node::MouseSignals& Node::o_signals() {
     if (!m_signals) m_signals = std::make_unique<MouseSignals>();
     return *m_signals;

@@ -144,6 +144,8 @@ public:
     MouseSignal& mouseClick() { return o_signals().click; }
     MouseSignal& mouseOver() { return o_signals().over; }
     MouseSignal& mouseOut() { return o_signals().out; }
+    // Every pointer listener goes (a pooled node handed back); safe during a dispatch.
+    void removeMouseListeners();
 
 private:
     friend class Renderer;

@@ -75,7 +75,10 @@ void Renderer::update() {
 void Renderer::render() {
     if (!running()) return;
     m_list.clear();
-    if (!m_camera || m_camera->active()) {
+    if (m_exclusive) {
+        const Visit top{Affine{}, 1, 1, 1, 1, true, false, {}};
+        o_collect(*m_exclusive, top);
+    } else if (!m_camera || m_camera->active()) {
         const Visit top{viewTransform(), 1, 1, 1, 1, true, false, {}};
         o_collect(m_root, top);
     }
@@ -196,6 +199,7 @@ IntRect Renderer::o_screenBox(const Affine& m, const Rect& r) const {
 }
 
 Node* Renderer::hitTest(double stageX, double stageY) {
+    if (m_exclusive) return nullptr;
     const IntRect vp = o_viewport();
     const double px = stageX - vp.x, py = stageY - vp.y;
     if (px < 0 || py < 0 || px >= vp.width || py >= vp.height) return nullptr;

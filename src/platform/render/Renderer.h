@@ -50,6 +50,12 @@ public:
     void setCamera(Camera* camera);
     Camera* camera() const { return m_camera; }
 
+    // While set, only this node (and its children) is drawn, in viewport
+    // pixels under no camera, and no node takes a tap: a full-screen video.
+    // It must outlive the setting or be taken off first.
+    void exclusive(Node* node) { m_exclusive = node; }
+    Node* exclusive() const { return m_exclusive; }
+
     // Pointer over and out for nodes that moved under a pointer standing still.
     void update();
     // Draws the scene; runs the draw hooks of the nodes drawn.
@@ -105,6 +111,7 @@ private:
     Node m_root{"root"};
     TextureRegistry m_textures;
     Camera* m_camera = nullptr;
+    Node* m_exclusive = nullptr;
     DrawList m_list;
     Watched m_pressed;
     Watched m_hovered;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/DeviceInfo.h"
@@ -50,6 +51,10 @@ public:
     void exit(int code);
     bool exitRequested() const { return m_exitRequested; }
     int exitCode() const { return m_exitCode; }
+
+    // Input as if the device had sent it (a script): delivered with the
+    // next frame's input, through the same hit testing and signals.
+    void injectInput(StageEvent event) { queueInput(std::move(event)); }
 
     Signal<> activate;
     Signal<> deactivate;

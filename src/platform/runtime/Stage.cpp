@@ -19,6 +19,11 @@ void Stage::setSize(std::int32_t width, std::int32_t height) {
 }
 
 void Stage::deliver(const StageEvent& event) {
+    if (m_inputMuted) {
+        const bool backKey = (event.type == StageEvent::KEY_DOWN || event.type == StageEvent::KEY_UP) &&
+                             event.keyCode == StageEvent::BACK_KEY;
+        if (!backKey) return;
+    }
     if (event.type == StageEvent::MOUSE_DOWN || event.type == StageEvent::MOUSE_UP ||
         event.type == StageEvent::MOUSE_MOVE) {
         m_mouseX = event.stageX;

@@ -14,6 +14,8 @@
 
 namespace morvi::platform {
 
+class StageVideo;
+
 class Stage {
 public:
     using EventSignal = Signal<const StageEvent&>;
@@ -35,6 +37,15 @@ public:
     InteractiveObject* focus() const { return m_focus; }
     void focus(InteractiveObject* object) { m_focus = object; }
 
+    // The device's stage-video plane; none: the device has none. The owner
+    // sets it and takes it off before it goes.
+    StageVideo* video() const { return m_video; }
+    void video(StageVideo* plane) { m_video = plane; }
+    // While muted, every input event but the back key's is dropped (a video
+    // playing full screen).
+    bool inputMuted() const { return m_inputMuted; }
+    void muteInput(bool muted) { m_inputMuted = muted; }
+
     // Runtime side.
     void setSize(std::int32_t width, std::int32_t height);
     void deliver(const StageEvent& event);
@@ -50,6 +61,8 @@ private:
     double m_mouseX = 0;
     double m_mouseY = 0;
     InteractiveObject* m_focus = nullptr;
+    StageVideo* m_video = nullptr;
+    bool m_inputMuted = false;
 };
 
 }  // namespace morvi::platform

@@ -282,3 +282,36 @@ TEST(Renderer, ADrawHookRunsOncePerFrameBeforeItsNodeIsRead) {
     EXPECT_EQ(calls, 2);
     EXPECT_FLOAT_EQ(s.renderer.lastFrame().vertices()[0].x, 20 - 2);
 }
+
+// A full-screen video: one node drawn alone, in viewport pixels whatever the
+// camera, and no node takes a tap until it is taken off.
+TEST(Renderer, AnExclusiveNodeDrawsAloneUnderNoCameraAndTakesNoTaps) {
+    NullScene s;
+    auto t = s.renderer.textures().createTexture("t", solidPicture(20, 10));
+    t->setRegistrationPoint(0, 0);
+    Node game;
+    game.texture(t);
+    game.mouseEnabled(true);
+    s.renderer.root().addChild(game);
+    Node video;
+    video.texture(s.renderer.textures().createTexture("v", solidPicture(4, 4)));
+    video.x(30);
+    video.y(20);
+    Camera camera;
+    camera.zoom(3);
+    s.renderer.setCamera(&camera);
+
+    s.renderer.exclusive(&video);
+    s.renderer.render();
+    ASSERT_EQ(s.renderer.lastFrame().batches().size(), 1u);
+    EXPECT_EQ(s.renderer.lastFrame().batches()[0].page, video.texture()->page().get());
+    EXPECT_FLOAT_EQ(s.renderer.lastFrame().vertices()[0].x, 28);  // 4 wide, centred on x 30, no zoom
+    EXPECT_EQ(s.renderer.hitTest(100, 50), nullptr);
+
+    s.renderer.exclusive(nullptr);
+    s.renderer.setCamera(nullptr);
+    s.renderer.render();
+    ASSERT_EQ(s.renderer.lastFrame().batches().size(), 1u);
+    EXPECT_EQ(s.renderer.lastFrame().batches()[0].page, t->page().get());
+    EXPECT_EQ(s.renderer.hitTest(5, 5), &game);
+}

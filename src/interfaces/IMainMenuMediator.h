@@ -1,7 +1,8 @@
 #pragma once
 // What the application base needs of the main-menu mediator: it is made in
 // start-up step 3, signals once when its screens are built, follows the
-// profile's changes and is updated every frame.
+// profile's changes and is updated every frame. Here, below both, so that the
+// menus implement it without reaching up to the application.
 
 #include <cstdint>
 #include <string>
@@ -9,9 +10,9 @@
 #include "interfaces/IConectionStatus.h"
 #include "platform/signals/Signal.h"
 
-namespace morvi::app {
+namespace morvi::interfaces {
 
-class IMainMenuMediator : public interfaces::IConectionStatus {
+class IMainMenuMediator : public IConectionStatus {
 public:
 
     // Once, after the constructor has returned.
@@ -33,4 +34,4 @@ public:
     virtual void _setPlayerLevelLast(const std::string& levelId) = 0;
 };
 
-}  // namespace morvi::app
+}  // namespace morvi::interfaces

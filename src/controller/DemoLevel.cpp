@@ -1,0 +1,56 @@
+#include "controller/DemoLevel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "controller/MainMobilePreview.h"
+#include "graphics/skins/SkinManager.h"
+#include "loaders/vo/levelDef/LevelDef.h"
+
+namespace morvi::controller {
+
+std::string DemoLevel::_skinId(const std::string& option) {
+    std::string id = option;
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (id == "SHAPE") id = graphics::SkinManager::SHAPE;
+    for (const std::string* skin : {&graphics::SkinManager::CLASSIC, &graphics::SkinManager::ALIEN,
+                                    &graphics::SkinManager::TECHNIC, &graphics::SkinManager::POOP,
+                                    &graphics::SkinManager::CANDY, &graphics::SkinManager::SHAPE})
+        if (id == *skin) return id;
+    return {};
+}
+
+DemoLevel::DemoLevel(engine::LevelExecuteMobileMediator& executor) : m_executor(executor) {
+    m_completedSlot = m_executor.SIGNAL_LEVEL_COMPLETED.add(
+        [](const std::string& levelID, const std::string&, const std::string& newAchievements, bool, bool victory, bool,
+           bool, const engine::LevelExecuteAbstractMediator::Golds&, bool, bool) {
+            std::fprintf(stderr, "morvi: level %s %s, rank %s\n", levelID.c_str(), victory ? "won" : "lost",
+                         newAchievements.c_str());
+        });
+}
+
+DemoLevel::~DemoLevel() { m_executor.SIGNAL_LEVEL_COMPLETED.remove(m_completedSlot); }
+
+bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& options) {
+    if (!game.m_mainDatabase || !game.m_playerProfile || !game.m_gameCoreMediator || !game.m_levelExecute) return false;
+    if (!std::dynamic_pointer_cast<loaders::LevelDef>(game.m_mainDatabase->_getObject(options.demoLevel))) {
+        std::fprintf(stderr, "morvi: there is no level '%s' in the level database\n", options.demoLevel.c_str());
+        return false;
+    }
+    if (!options.skin.empty()) {
+        const std::string skin = _skinId(options.skin);
+        if (skin.empty()) {
+            std::fprintf(stderr,
+                         "morvi: there is no skin '%s' (CLASSIC, ALIEN, TECHNIC, POOP, CANDY or SHAPES)\n",
+                         options.skin.c_str());
+            return false;
+        }
+        game.o_changeSkin(skin);
+    }
+    game.m_demoView = std::make_shared<DemoLevel>(*game.m_levelExecute);
+    game.m_levelExecute->_selectedLevelIdFromMainMenu(options.demoLevel);
+    return true;
+}
+
+}  // namespace morvi::controller

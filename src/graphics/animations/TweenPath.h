@@ -1,0 +1,32 @@
+#pragma once
+// One shrinking flake of a freezing projectile's ice trail.
+// Placed by its own _setPosition; not a positioned effect of the factories.
+
+#include <cstdint>
+
+#include "foundation/GTweenRef.h"
+#include "gstage/Animation.h"
+#include "gstage/GSpriteGstage.h"
+#include "platform/render/BlendMode.h"
+
+namespace morvi::graphics {
+
+class TweenPath : public gstage::Animation {
+public:
+    TweenPath(std::int32_t textureId, platform::BlendMode blendMode);
+
+    void _setPosition(double x, double y);
+    void _init() override;
+    // Stops the tween and gives the picture back.
+    void _remove() override;
+
+private:
+    foundation::GTweenRef m_moving;
+    gstage::GSpriteGstage* m_shape = nullptr;
+    double m_startX = 0;
+    double m_startY = 0;
+    std::int32_t m_textureId;
+    platform::BlendMode m_blendMode;
+};
+
+}  // namespace morvi::graphics

@@ -1,0 +1,84 @@
+#include "graphics/bubbleReward/BubbleRewardButton.h"
+
+#include <cmath>
+#include <string>
+
+#include "config/BitmapkontextNames.h"
+#include "fonts/GFont.h"
+#include "foundation/Constants.h"
+#include "graphics/animations/AnimationPicture.h"
+#include "gstage/LayerDepthConfiguration.h"
+#include "gui/StaticManager.h"
+
+namespace morvi::graphics {
+
+using config::BitmapkontextNames;
+using gui::StaticManager;
+
+namespace {
+
+std::int32_t areaSide() { return std::max(1, foundation::Constants::_TILE_SIZE - 6); }
+
+}  // namespace
+
+BubbleRewardButton::BubbleRewardButton(bool videoAd, gstage::UserData userData)
+    : m_area(gstage::UserData{}, areaSide(), areaSide()), m_userData(std::move(userData)) {
+    _layerIndex(gstage::LayerDepthConfiguration::BUTTON_AREA);
+    mouseChildren(true);
+    m_icon = StaticManager::_getSprite(AnimationPicture::_texture(BitmapkontextNames::softCurrency));
+    m_icon->_setPivotOnTextureByPercent(0, 0);
+    m_icon->x(-42);
+    m_icon->y(-16);
+    m_text = fonts::GFont::_getFontMorviSolid(24);
+    m_text->_setText("+5");
+    m_text->x(-18);
+    m_text->y(-19);
+    m_bubble = StaticManager::_getSprite(
+        AnimationPicture::_texture(videoAd ? BitmapkontextNames::playVideoAd : BitmapkontextNames::bigBubble));
+    if (videoAd) {
+        addChild(*m_bubble);
+        addChild(*m_icon);
+        addChild(*m_text);
+    } else {
+        addChild(*m_icon);
+        addChild(*m_text);
+        addChild(*m_bubble);
+    }
+    auto* area = m_area._getGraphics();
+    area->x(-areaSide() / 2.0);
+    area->y(-areaSide() / 2.0);
+    addChild(*area);
+    m_area.SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_CLICK.dispatch(m_userData); });
+    drawHook([this] { o_wobble(); });
+}
+
+BubbleRewardButton::~BubbleRewardButton() {
+    drawHook(nullptr);
+    _dispose();
+    if (m_text != nullptr && m_text->parent() == this) removeChild(*m_text);
+    removeChild(*m_area._getGraphics());
+}
+
+void BubbleRewardButton::_setValue(std::int32_t value) {
+    m_value = value;
+    m_text->_setText("+" + std::to_string(value));
+}
+
+void BubbleRewardButton::_dispose() {
+    SIGNAL_CLICK.removeAll();
+    StaticManager::_setSprite(m_icon);
+    StaticManager::_setSprite(m_bubble);
+    m_icon = nullptr;
+    m_bubble = nullptr;
+}
+
+void BubbleRewardButton::o_wobble() {
+    m_iter1 += 0.1;
+    m_iter2 += 0.05;
+    if (m_bubble != nullptr) m_bubble->_setScale(0.7 + std::cos(m_iter1) * 0.03, 0.7 + std::sin(m_iter1) * 0.03);
+    m_text->scaleX(1 + std::cos(m_iter2) * 0.1);
+    m_text->scaleY(1 + std::sin(m_iter2) * 0.03);
+    if (m_icon != nullptr) m_icon->_setScale(0.54 + std::cos(m_iter2) * 0.05, 0.54 + std::sin(m_iter2) * 0.05);
+}
+
+}  // namespace morvi::graphics

@@ -1,0 +1,1 @@
+#include "graphics/ingame/FishShotShape.h"

@@ -1,0 +1,1 @@
+#include "graphics/mediators/ClickOnFishAnimationRevers.h"

@@ -1,0 +1,1 @@
+#include "graphics/skins/InGameBackgroundAlien.h"

@@ -1,0 +1,103 @@
+#include "popUp/ButtonCollectV2.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/BitmapkontextNames.h"
+#include "fonts/GFont.h"
+#include "gui/MorviShape.h"
+#include "gui/StaticManager.h"
+#include "localisation/Localization.h"
+
+namespace morvi::popUp {
+
+namespace {
+using config::BitmapkontextNames;
+constexpr double COIN_SCALE = 0.6;
+constexpr double PLUS_SCALE = 0.55;
+constexpr std::int32_t GAP = 6;
+constexpr std::uint32_t PLUS_TINT = 0xB7FF00;
+// The drawn text has a margin for its outline; the row leaves it out.
+constexpr std::int32_t TEXT_MARGIN = 10;
+}  // namespace
+
+ButtonCollectV2::ButtonCollectV2(std::int32_t fontSize, std::int32_t width, bool plusSign)
+    : ButtonMorvi(gstage::UserData{}, gui::MorviShape::SIZE_3, fontSize),
+      m_width(width),
+      m_plusSign(plusSign),
+      m_plus(gui::StaticManager::_getSpriteTextured(BitmapkontextNames::signPlus)),
+      m_coin(gui::StaticManager::_getSpriteTextured(BitmapkontextNames::softCurrency)),
+      m_number(fonts::GFont::_getFontMorviSolid(fontSize, fonts::GFont::COLOR_GREEN)) {
+    const std::int32_t natural = m_bgTexture->_width();
+    m_bgTexture->_width(width);
+    if (natural > 0) m_buttonArea->_getGraphics()->scaleX(static_cast<double>(width) / natural);
+    _text->_widthAutoSize();
+    m_number->_widthAutoSize();
+    m_plus->_setPivotOnTextureByPercent(0, 0.5);
+    m_plus->scaleX(PLUS_SCALE);
+    m_plus->scaleY(PLUS_SCALE);
+    m_plus->_setColor(PLUS_TINT);
+    m_coin->_setPivotOnTextureByPercent(0, 0.5);
+    m_coin->scaleX(COIN_SCALE);
+    m_coin->scaleY(COIN_SCALE);
+    // Beneath the tap area, which stays the top child.
+    m_root->addChildAt(*m_plus, m_root->numChildren() - 1);
+    m_root->addChildAt(*m_coin, m_root->numChildren() - 1);
+    m_root->addChildAt(*m_number, m_root->numChildren() - 1);
+    m_refreshSlot = localisation::Localization::SIGNAL_REFRESH_LOCALIZACTION.add([this] { _layout(); });
+    _setValue(0);
+}
+
+ButtonCollectV2::~ButtonCollectV2() {
+    localisation::Localization::SIGNAL_REFRESH_LOCALIZACTION.remove(m_refreshSlot);
+    gui::StaticManager::_setSprite(m_plus);
+    gui::StaticManager::_setSprite(m_coin);
+}
+
+void ButtonCollectV2::_setValue(std::int32_t value) {
+    m_value = value;
+    m_number->_setText(std::to_string(value));
+    _layout();
+}
+
+void ButtonCollectV2::_textInfoVisible(bool flag) {
+    m_infoVisible = flag;
+    _layout();
+}
+
+void ButtonCollectV2::_layout() {
+    const bool showValue = m_infoVisible && m_value != 0;
+    _text->visible(m_infoVisible);
+    m_plus->visible(showValue && m_plusSign);
+    m_coin->visible(showValue);
+    m_number->visible(showValue);
+
+    const double labelWidth = std::max(0, _text->_width() - TEXT_MARGIN);
+    double rowWidth = labelWidth;
+    const double plusWidth = m_plus->_getGTexture() ? m_plus->_getGTexture()->displayWidth() * PLUS_SCALE : 0;
+    const double coinWidth = m_coin->_getGTexture() ? m_coin->_getGTexture()->displayWidth() * COIN_SCALE : 0;
+    const double numberWidth = std::max(0, m_number->_width() - TEXT_MARGIN);
+    if (showValue) {
+        rowWidth += GAP + coinWidth + GAP + numberWidth;
+        if (m_plusSign) rowWidth += GAP + plusWidth;
+    }
+    double x = (m_width - rowWidth) / 2;
+    const double middle = m_bgTexture->_height / 2.0;
+    _text->x(x - TEXT_MARGIN / 2.0);
+    x += labelWidth;
+    if (!showValue) return;
+    if (m_plusSign) {
+        x += GAP;
+        m_plus->x(x);
+        m_plus->y(middle);
+        x += plusWidth;
+    }
+    x += GAP;
+    m_coin->x(x);
+    m_coin->y(middle);
+    x += coinWidth + GAP;
+    m_number->x(x - TEXT_MARGIN / 2.0);
+    m_number->y(_text->y());
+}
+
+}  // namespace morvi::popUp

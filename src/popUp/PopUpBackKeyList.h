@@ -1,0 +1,35 @@
+#pragma once
+// The dialogs the back key can close, in the order they were registered: the
+// back key closes the first of them that is open. Each dialog registers what
+// its back key means (its cancel or close control); without one, the dialog
+// is simply hidden. The back-key controller holds one list and asks it
+// before it moves back through the screens.
+
+#include <functional>
+#include <vector>
+
+#include "gui/PopUpAbstract.h"
+
+namespace morvi::popUp {
+
+class PopUpBackKeyList {
+public:
+    using Back = std::function<void()>;
+
+    // A dialog registered again keeps its place and takes the new action.
+    // Registered dialogs must outlive the list or leave it first.
+    void _register(gui::PopUpAbstract& dialog, Back back = {});
+    void _unregister(const gui::PopUpAbstract& dialog);
+    // Runs the back action of the first open dialog; false when none is open.
+    bool _backClick();
+    bool _anyOpen() const;
+
+private:
+    struct Entry {
+        gui::PopUpAbstract* dialog;
+        Back back;
+    };
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace morvi::popUp

@@ -1,0 +1,196 @@
+// The level-completed dialog: its controls' signals, and the star sequence
+// paying each new star's coins once, at its flare's arrival or at once when
+// the dialog closes first.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogScreen.h"
+#include "engine/Achievements.h"
+#include "playerProfile/GoldLogic.h"
+#include "popUp/PopUpBackKeyList.h"
+#include "popUp/PopUpLevelCompleted.h"
+
+namespace morvi::popUp {
+namespace {
+
+using engine::Achievements;
+using localisation::Localization;
+using playerProfile::GoldLogic;
+using test::DialogScreen;
+
+PopUpLevelCompleted& dialog() {
+    static auto* d = new PopUpLevelCompleted(*DialogScreen::get().gui, *DialogScreen::get().hub);
+    return *d;
+}
+
+// Pays the level's pending coins as the game does: one amount per finished
+// coin animation, taken off the front of the list.
+struct Payer {
+    std::deque<std::int32_t> pending;
+    std::vector<std::int32_t> frames;  // the frame of each payment, counted from the opening
+    int frame = 0;
+    test::Listen<> listen{dialog().SIGNAL_GOLD_ANIMATION_FINISH, [this] {
+                              frames.push_back(frame);
+                              if (pending.empty()) return;
+                              GoldLogic::_addGold(pending.front());
+                              pending.pop_front();
+                          }};
+    Payer(const std::string& oldResult, const std::string& newResult) {
+        for (std::int32_t c : Achievements::_getGoldFromAchievements(newResult, oldResult, true))
+            if (c != 0) pending.push_back(c);
+        GoldLogic::_init();
+        GoldLogic::_setGoldAbsolute(100);
+    }
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            DialogScreen::step();
+        }
+    }
+};
+
+TEST(LevelCompletedStars, EachNewStarIsPaidOnceAsItsFlareArrives) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    auto& d = dialog();
+    Payer pay(Achievements::ACHIEVEMENT_NONE, Achievements::ACHIEVEMENT_STAR_3);
+    d._setVictory(true, true, Achievements::ACHIEVEMENT_NONE, Achievements::ACHIEVEMENT_STAR_3);
+    EXPECT_EQ(d._getStarsGained(), 3);
+    EXPECT_EQ(d._getLit(), (std::vector<bool>{false, false, false, false}));
+    d._activate(true);
+    pay.step(PopUpLevelCompleted::FIRST_STAR_DELAY - 1);
+    EXPECT_EQ(d._getLit()[0], false) << "the first star waits for the scale-in";
+    pay.step(400);
+    ASSERT_EQ(pay.frames.size(), 3u);
+    EXPECT_LT(pay.frames[0], pay.frames[1]);
+    EXPECT_LT(pay.frames[1], pay.frames[2]) << "one arrival after another, not all at once";
+    EXPECT_EQ(GoldLogic::_getGold(), 100 + 1 + 2 + 3);
+    EXPECT_EQ(d._getLit(), (std::vector<bool>{true, true, true, false}));
+    d._activate(false);
+    d._activate(true);
+    pay.step(400);
+    d._activate(false);
+    EXPECT_EQ(pay.frames.size(), 3u) << "closing and opening again pays nothing more";
+    EXPECT_EQ(GoldLogic::_getGold(), 106);
+}
+
+TEST(LevelCompletedStars, ClosedDuringTheSequenceItPaysTheRestAtOnce) {
+    auto& d = dialog();
+    Payer pay(Achievements::ACHIEVEMENT_STAR_1, Achievements::ACHIEVEMENT_GOLD_FISH);
+    d._setVictory(true, true, Achievements::ACHIEVEMENT_STAR_1, Achievements::ACHIEVEMENT_GOLD_FISH);
+    EXPECT_EQ(d._getStarsGained(), 2) << "the gold fish is no star";
+    EXPECT_EQ(d._getLit(), (std::vector<bool>{true, false, false, false}));
+    d._activate(true);
+    while (pay.frames.empty() && pay.frame < 400) pay.step(1);
+    ASSERT_EQ(pay.frames.size(), 1u);
+    EXPECT_EQ(GoldLogic::_getGold(), 102);
+    d._activate(false);
+    EXPECT_EQ(pay.frames.size(), 2u);
+    EXPECT_EQ(pay.frames[1], pay.frame) << "paid as it closed";
+    EXPECT_EQ(GoldLogic::_getGold(), 105);
+    EXPECT_EQ(d._getLit(), (std::vector<bool>{true, true, true, true}));
+    pay.step(200);
+    EXPECT_EQ(pay.frames.size(), 2u) << "the flares in flight pay no more";
+}
+
+TEST(LevelCompletedStars, ClosedBeforeAnyFlareItPaysEveryStarOnce) {
+    auto& d = dialog();
+    Payer pay(Achievements::ACHIEVEMENT_NONE, Achievements::ACHIEVEMENT_STAR_2);
+    d._setVictory(true, false, Achievements::ACHIEVEMENT_NONE, Achievements::ACHIEVEMENT_STAR_2);
+    d._activate(true);
+    pay.step(2);
+    d._activate(false);
+    d._activate(false);
+    EXPECT_EQ(pay.frames.size(), 2u);
+    EXPECT_EQ(GoldLogic::_getGold(), 103);
+}
+
+TEST(LevelCompletedStars, ADefeatOrAResultBelowTheOldOneFliesNothing) {
+    auto& d = dialog();
+    const struct {
+        bool victory;
+        const char* oldResult;
+        const char* newResult;
+        std::vector<bool> lit;
+    } cases[] = {{false, "ach2", "ach3", {true, true, false, false}},
+                 {true, "ach3", "ach1", {true, true, true, false}},
+                 {true, "ach4", "ach4", {true, true, true, true}},
+                 {false, "none", "none", {false, false, false, false}}};
+    for (const auto& c : cases) {
+        Payer pay(c.oldResult, c.newResult);
+        d._setVictory(c.victory, true, c.oldResult, c.newResult);
+        d._activate(true);
+        pay.step(300);
+        d._activate(false);
+        EXPECT_TRUE(pay.frames.empty()) << c.oldResult << " to " << c.newResult;
+        EXPECT_EQ(d._getLit(), c.lit) << c.oldResult << " to " << c.newResult;
+    }
+}
+
+TEST(LevelCompleted, EachControlSendsItsSignal) {
+    auto& d = dialog();
+    std::string heard;
+    test::Listen<> a(d.SIGNAL_RESET, [&] { heard += "reset "; });
+    test::Listen<> b(d.SIGNAL_BACK_TO_MAIN_MENU, [&] { heard += "menu "; });
+    test::Listen<> c(d.SIGNAL_NEXT_LEVEL, [&] { heard += "level "; });
+    test::Listen<> e(d.SIGNAL_NEXT_WORLD, [&] { heard += "world "; });
+    test::Listen<> f(d.SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT, [&] { heard += "collect "; });
+    test::Listen<> g(d.SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS, [&] { heard += "stars "; });
+    test::Listen<> h(d.SIGNAL_SHOW_INFOBOX_GOLD_FISH, [&] { heard += "fish "; });
+    test::Listen<> i(d.SIGNAL_HIDE_INFOBOX, [&] { heard += "hide "; });
+    d._setVictory(false, false, "none", "none");
+    d._setNextLevelInfo();
+    d._showCollect();
+    d._activate(true);
+    DialogScreen::step(40);
+    const auto icon = [](gui::ButtonMorviIcon& button) {
+        DialogScreen::tapAt(*button.m_bgTexture->_getGraphics(), 20, 20);
+    };
+    icon(d._getReset());
+    icon(d._getMainMenu());
+    icon(d._getNext());
+    d._setNextWorldInfo();
+    icon(d._getNext());
+    DialogScreen::tapMiddle(*d._getCollect().m_buttonArea->_getGraphics());
+    EXPECT_EQ(heard, "reset menu level world collect ");
+
+    heard.clear();
+    DialogScreen::tapMiddle(*d._getStarsArea()._getGraphics());
+    EXPECT_TRUE(d._isInfoBoxCatcherShown());
+    icon(d._getReset());
+    EXPECT_EQ(heard, "stars hide ") << "while a box is open, a tap anywhere only closes it";
+    DialogScreen::tapMiddle(*d._getGoldFishArea()._getGraphics());
+    DialogScreen::tap(5, 5);
+    EXPECT_FALSE(d._isInfoBoxCatcherShown());
+    EXPECT_EQ(heard, "stars hide fish hide ");
+
+    heard.clear();
+    d._hideCollect();
+    DialogScreen::tapMiddle(*d._getCollect().m_buttonArea->_getGraphics());
+    EXPECT_EQ(heard, "") << "a hidden collect button takes no taps";
+
+    PopUpBackKeyList list;
+    list._register(d, [&] { d._backClick(); });
+    EXPECT_TRUE(list._backClick());
+    EXPECT_EQ(heard, "menu ");
+    d._activate(false);
+}
+
+TEST(LevelCompleted, TheTitleFollowsTheResultAndTheLanguage) {
+    auto& d = dialog();
+    d._setVictory(true, true, "none", "none");
+    EXPECT_EQ(d._getTitle()->_getText().value_or(""), "Victory!");
+    d._setVictory(false, true, "none", "none");
+    EXPECT_EQ(d._getTitle()->_getText().value_or(""), "Try again");
+    DialogScreen::language(Localization::_LNG_CZECH);
+    EXPECT_EQ(d._getTitle()->_getText().value_or(""), Localization::_getLocalization("#POPUP_DEFEAT_DEFEAT"));
+    EXPECT_NE(d._getTitle()->_getText().value_or(""), "Try again");
+    DialogScreen::language(Localization::_LNG_ENGLISH);
+}
+
+}  // namespace
+}  // namespace morvi::popUp
