@@ -72,6 +72,10 @@ void MainMobilePreview::o_startLoadings() {
     in.bannerDraw2 = m_runtime.random();
     const auto metrics = foundation::ScreenMetrics::_compute(in);
     foundation::ScreenMetrics::_apply(metrics);
+    // Large screens keep the atlas pages' pixel copies to rebuild textures
+    // after a lost GPU context; this renderer reports a lost context instead
+    // of restoring it, so nothing would read them: they go once uploaded.
+    Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU = true;
     gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
     gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
     Constants::_ALLOW_INTRO = false;
