@@ -332,8 +332,10 @@ void MainMobilePreview::o_collectFromAdvertisement() {
     m_popUpLevelCompleted->_hideCollect();
     if (!m_adsManager || !m_adsManager->_isVideoAdReady()) return;
     if (m_levelExecute && m_levelExecute->_getCurrentLevelID()) m_collectLevel = *m_levelExecute->_getCurrentLevelID();
-    o_deactivate();
     m_adsManager->_showVideoAdIfReady();
+    // Paused only while a video really plays, so that its end resumes it.
+    if (m_ads->showing() == platform::Ads::Showing::Video) o_deactivate();
+    else m_collectLevel.reset();
 }
 
 void MainMobilePreview::o_showBanner() {
