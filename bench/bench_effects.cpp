@@ -21,6 +21,8 @@
 #include "graphics/animations/TweenLight.h"
 #include "graphics/animations/TweenLightStartBoom.h"
 #include "graphics/background/BgFishes.h"
+#include "graphics/background/BgHappyFishes.h"
+#include "graphics/background/MainMenuBackground.h"
 #include "graphics/background/Foreground.h"
 #include "graphics/bubbleReward/BubbleCollectAnimation.h"
 #include "gstage/GStageStart.h"
@@ -55,6 +57,9 @@ struct World {
         config::GraphicsDatabase::_setDatabase(db);
         gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
         gui::PositionManager::_init(800, 480, 1);
+        foundation::Constants::_STAGE_WIDTH = 800;
+        foundation::Constants::_STAGE_HEIGHT = 480;
+        foundation::Constants::_CAMERA_ZOOM = 1;
         foundation::Constants::_TILE_SIZE = 76;
         foundation::Constants::_TILE_SPACE = 2;
     }
@@ -125,22 +130,28 @@ BENCHMARK(BM_HeaviestEffectMoment);
 
 void BM_MenuScenery(benchmark::State& state) {
     World w;
+    g::MainMenuBackground scene;
     g::BgFishes fishes;
+    g::BgHappyFishes happy;
     g::Foreground veil;
-    w.renderer.root().addChild(*fishes._getGraphics());
-    w.renderer.root().addChild(*veil._getGraphics());
+    for (platform::Node* n : {static_cast<platform::Node*>(scene._getGraphics()),
+                              static_cast<platform::Node*>(fishes._getGraphics()),
+                              static_cast<platform::Node*>(happy._getGraphics()),
+                              static_cast<platform::Node*>(veil._getGraphics())})
+        w.renderer.root().addChild(*n);
     double seconds = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        scene._update();
         fishes._update();
+        happy._update();
         w.frame();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
     }
     report(state, seconds, frames);
-    w.renderer.root().removeChild(*fishes._getGraphics());
-    w.renderer.root().removeChild(*veil._getGraphics());
+    w.renderer.root().removeChildren();
 }
 BENCHMARK(BM_MenuScenery);
 

@@ -23,7 +23,9 @@ constexpr double LOCKED_GREY = 0.5;
 }  // namespace
 
 ButtonMorviAchievemets::ButtonMorviAchievemets(const platform::Runtime& runtime)
-    : ButtonMorvi({}, gui::MorviShape::SIZE_ACHIEVEMENT, 24), m_highlight(runtime, HIGHLIGHT_STRENGTH) {
+    : ButtonMorvi({}, gui::MorviShape::SIZE_ACHIEVEMENT, 24),
+      m_highlight(runtime, HIGHLIGHT_STRENGTH),
+      m_gain(0, -80, 0, 0) {
     gstage::GSpriteElementary* bg = m_bgTexture->_getGraphics();
     bg->x(bg->x() + BG_SHIFT_X);
     bg->y(bg->y() + BG_SHIFT_Y);
@@ -31,27 +33,39 @@ ButtonMorviAchievemets::ButtonMorviAchievemets(const platform::Runtime& runtime)
     gstage::GSpriteElementary* area = m_buttonArea->_getGraphics();
     area->y(area->y() - AREA_UP);
     m_highlight._addNode(m_root);
-    // The turning flare and the gain burst join here once the effects land.
+    // The turning flare lies behind everything and shows only while lit.
+    m_flare._setSize(1);
+    m_flare._getGraphics()->x(46);
+    m_flare._getGraphics()->y(49);
+    m_flare._getGraphics()->visible(false);
+    m_root->addChildAt(*m_flare._getGraphics(), 0);
+    m_gain._getGraphics()->x(50);
+    m_gain._getGraphics()->y(10);
+    m_root->addChild(*m_gain._getGraphics());
 }
 
 ButtonMorviAchievemets::~ButtonMorviAchievemets() {
+    m_root->removeChild(*m_flare._getGraphics());
+    m_root->removeChild(*m_gain._getGraphics());
     if (m_lockHolder) {
         m_lockHolder->removeChildren();
         gui::StaticManager::_setSprite(m_lockHolder);
     }
 }
 
-void ButtonMorviAchievemets::_update() { m_highlight._update(); }
+void ButtonMorviAchievemets::_update() {
+    m_highlight._update();
+    if (m_lighting) m_flare._update();
+}
 
 void ButtonMorviAchievemets::_achievemetnsButtonLighting(bool on) {
     m_lighting = on;
+    m_flare._getGraphics()->visible(on);
     if (on) m_highlight._showHighlight(LIGHTING_MS);
     else m_highlight._stop();
 }
 
-void ButtonMorviAchievemets::_achievemetnsButtonNew() {
-    // The burst of flying flares plays here once the effects land.
-}
+void ButtonMorviAchievemets::_achievemetnsButtonNew() { m_gain._animationStart(); }
 
 void ButtonMorviAchievemets::_achievementsButtonVisible(bool active) {
     gstage::GSpriteElementary* bg = m_bgTexture->_getGraphics();

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "fonts/MTextField.h"
+#include "graphics/animations/FlareAchievementGain.h"
+#include "graphics/animations/FlareAnim.h"
 #include "gstage/GSpriteElementary.h"
 #include "gui/ButtonMorvi.h"
 #include "gui/HightlightComponent.h"
@@ -32,6 +34,7 @@ public:
     bool _isActive() const { return m_active; }
     bool _isLighting() const { return m_lighting; }
     const fonts::MTextField* _getLockLabel() const { return m_lockText; }
+    bool _flareShown() { return m_flare._getGraphics()->visible(); }
 
 protected:
     void _rollOverHandler(const platform::NodeMouseEvent& event) override;
@@ -39,6 +42,8 @@ protected:
 
 private:
     gui::HightlightComponent m_highlight;
+    graphics::FlareAnim m_flare;
+    graphics::FlareAchievementGain m_gain;
     gstage::GSpriteElementary* m_lockHolder = nullptr;
     fonts::MTextField* m_lockText = nullptr;
     bool m_active = true;

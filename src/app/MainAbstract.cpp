@@ -13,6 +13,7 @@
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
 #include "ingame/InGameGUI.h"
+#include "ingame/MediatorShowSolution.h"
 #include "foundation/Constants.h"
 #include "foundation/QueueCallFunction.h"
 #include "graphics/animations/AnimationRandom.h"
@@ -316,6 +317,13 @@ std::unique_ptr<engine::GameCoreMediator> MainAbstract::o_newGameCoreMediator() 
         return std::make_unique<ingame::InGameGUI>(*m_globalStage,
                                                    std::make_shared<ingame::PrototypesSuperWeaponDefinition>(),
                                                    *m_guiManager, [this] { return m_runtime.getTimer(); });
+    };
+    parts.mediatorShowSolution = [this](engine::GameEngine& engine, engine::IInGameHUD* hud,
+                                        engine::GameSuperWeaponLogic&) -> std::unique_ptr<engine::IMediatorShowSolution> {
+        if (!m_gStage) return nullptr;
+        return std::make_unique<ingame::MediatorShowSolution>(engine, dynamic_cast<ingame::InGameGUI*>(hud),
+                                                              m_tutorialViewPort.get(), *m_gStage,
+                                                              [this] { return m_playerProfile.get(); });
     };
     return std::make_unique<engine::GameCoreMediator>(m_runtime, *m_prototypesFactory, nullptr, std::move(parts));
 }

@@ -5,10 +5,16 @@
 #include <map>
 #include <memory>
 
+#include "achievements/GlobalAchievementsMediator.h"
+#include "achievements/GlobalAchievementsPopUpMediator.h"
+#include "achievements/PopUpGAchBasicInfo.h"
+#include "achievements/PopUpGAchSprintInfo.h"
+#include "achievements/PopUpGlobalAchievements.h"
 #include "controller/MainMobilePreview.h"
 #include "foundation/Constants.h"
 #include "localisation/Localization.h"
 #include "playerProfile/GoldLogic.h"
+#include "playerProfile/PlayerProfile.h"
 #include "popUp/ButtonCollectV2.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpComingSoon.h"
@@ -20,6 +26,7 @@
 #include "popUp/PopUpLocalization.h"
 #include "popUp/PopUpMessageOnScreen.h"
 #include "popUp/PopUpNoAdsAvaible.h"
+#include "popUp/PopUpOffer.h"
 #include "popUp/PopUpSelectSkin.h"
 #include "popUp/PopUpShop.h"
 #include "popUp/PopUpWorldCompleted.h"
@@ -64,7 +71,9 @@ const std::vector<std::string>& DemoDialogs::_names() {
     static const std::vector<std::string> names = {"message", "quit", "ingame-menu", "coming-soon", "go-online",
                                                    "no-ads", "collect-button", "level-completed",
                                                    "level-failed", "language", "nickname", "world-completed",
-                                                   "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice"};
+                                                   "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice",
+                                                   "verify-buy-skin", "offer", "offer-skins", "trainings",
+                                                   "trainings-basic", "trainings-sprint"};
     return names;
 }
 
@@ -144,7 +153,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"world-completed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub, &game.m_runtime));
              d._setProgress(87.0 / 156, 0xFFCC00);
              d._activate(true);
          }},
@@ -177,6 +186,18 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
                  ._activate(true);
          }},
+        {"verify-buy-skin",
+         [&](View& v) {
+             auto& d = v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile));
+             d._activate(true);
+             d._getVerify()._ask("CANDY", playerProfile::GoldLogic::_getGoldById(playerProfile::GoldLogic::SKIN_CANDY));
+         }},
+        {"offer",
+         [&](View& v) {
+             v.hold(std::make_shared<popUp::PopUpOffer>(gui, hub))._showOffer("offer-superweapon-all", 5400000);
+         }},
+        {"offer-skins",
+         [&](View& v) { v.hold(std::make_shared<popUp::PopUpOffer>(gui, hub))._showOffer("offer-skin-all", 86399000); }},
         {"skin-choice",
          [&](View& v) {
              auto& d = v.hold(std::make_shared<popUp::PopUpSelectSkin>(gui, hub, *game.m_playerProfile));
@@ -198,7 +219,60 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              }
          }},
     };
+    // The trainings window over a scratch profile: some trainings completed
+    // (one shared, one just now), the rest as a new player has them.
+    const auto trainings = [&](View& v, const std::string& info) {
+        using playerProfile::GAchStatus;
+        using playerProfile::GlobalAchievements;
+        platform::Runtime& runtime = game.m_runtime;
+        const auto clock = [&runtime] { return runtime.wallClock(); };
+        auto& profile = v.hold(std::make_shared<playerProfile::PlayerProfile>(clock, [] { return 0.5; }));
+        profile._initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const GlobalAchievements table;
+        const std::map<std::string, std::pair<std::string, bool>> states = {
+            {GlobalAchievements::MEMORY_1, {GAchStatus::STATE_COMPLETED, true}},
+            {GlobalAchievements::MEMORY_2, {GAchStatus::STATE_PROGRESS, false}},
+            {GlobalAchievements::MEMORY_LIST_1, {GAchStatus::STATE_COMPLETED, false}},
+            {GlobalAchievements::MEMORY_LIST_2, {GAchStatus::STATE_PROGRESS, false}},
+            {GlobalAchievements::LOGIC_1, {GAchStatus::STATE_PROGRESS, false}},
+            {GlobalAchievements::LOGIC_LIST_1, {GAchStatus::STATE_PROGRESS, false}}};
+        for (const std::string* c : {&GlobalAchievements::CATEGORY_MEMORY, &GlobalAchievements::CATEGORY_MEMORY_LIST,
+                                     &GlobalAchievements::CATEGORY_LOGIC, &GlobalAchievements::CATEGORY_LOGIC_LIST})
+            for (const std::string& id : table._getAchievementsIdsByCategory(*c)) {
+                const auto it = states.find(id);
+                const auto [state, shared] = it == states.end() ? std::pair{GAchStatus::STATE_LOCK, false} : it->second;
+                profile._globalAchievementsPush(GAchStatus(id, *c, state, shared));
+            }
+        platform::Value day1 = platform::Value::map(), day2 = platform::Value::map();
+        day1.entries()["_count"] = platform::Value(9);
+        day1.entries()["_startTime"] = platform::Value(runtime.wallClock() - 30 * 3600000.0);
+        day2.entries()["_count"] = platform::Value(4);
+        day2.entries()["_startTime"] = platform::Value(runtime.wallClock() - 6 * 3600000.0);
+        profile._addCustomObject(GlobalAchievements::CATEGORY_MEMORY_LIST, platform::Value::List{day1, day2});
+        platform::Value count = platform::Value::map();
+        count.entries()["_count"] = platform::Value(4);
+        profile._addCustomObject(GlobalAchievements::CATEGORY_LOGIC, count);
+        auto& rules = v.hold(std::make_shared<achievements::GlobalAchievementsMediator>(profile, clock));
+        rules._initAfterEvents();
+        auto& window = v.hold(std::make_shared<achievements::PopUpGlobalAchievements>(gui, hub, runtime));
+        auto& basic = v.hold(std::make_shared<achievements::PopUpGAchBasicInfo>(gui, hub));
+        auto& sprint = v.hold(std::make_shared<achievements::PopUpGAchSprintInfo>(gui, hub, clock));
+        auto& mediator = v.hold(
+            std::make_shared<achievements::GlobalAchievementsPopUpMediator>(window, basic, sprint, rules, nullptr));
+        mediator._achievementsEnabled(true);
+        mediator._setLastNewAchievement(info.empty() ? GlobalAchievements::MEMORY_LIST_1 : info);
+        mediator._redraw();
+        window._activate(true);
+        if (!info.empty()) window.SIGNAL_CLICK_MORE_INFO.dispatch();
+    };
     const auto builder = builders.find(name);
+    if (name == "trainings" || name == "trainings-basic" || name == "trainings-sprint") {
+        game.o_showMainMenu();
+        trainings(*view, name == "trainings" ? "" : name == "trainings-basic" ? playerProfile::GlobalAchievements::LOGIC_1
+                                                                              : playerProfile::GlobalAchievements::MEMORY_LIST_2);
+        game.m_demoView = view;
+        return true;
+    }
     if (builder == builders.end()) {
         std::string known;
         for (const std::string& n : _names()) known += (known.empty() ? "" : ", ") + n;

@@ -21,17 +21,19 @@ std::string DemoLevel::_skinId(const std::string& option) {
     return {};
 }
 
-DemoLevel::DemoLevel(std::unique_ptr<engine::LevelExecuteMobileMediator> executor) : m_executor(std::move(executor)) {
-    m_executor->SIGNAL_LEVEL_COMPLETED.add([](const std::string& levelID, const std::string&,
-                                              const std::string& newAchievements, bool, bool victory, bool, bool,
-                                              const engine::LevelExecuteAbstractMediator::Golds&, bool, bool) {
-        std::fprintf(stderr, "morvi: level %s %s, rank %s\n", levelID.c_str(), victory ? "won" : "lost",
-                     newAchievements.c_str());
-    });
+DemoLevel::DemoLevel(engine::LevelExecuteMobileMediator& executor) : m_executor(executor) {
+    m_completedSlot = m_executor.SIGNAL_LEVEL_COMPLETED.add(
+        [](const std::string& levelID, const std::string&, const std::string& newAchievements, bool, bool victory, bool,
+           bool, const engine::LevelExecuteAbstractMediator::Golds&, bool, bool) {
+            std::fprintf(stderr, "morvi: level %s %s, rank %s\n", levelID.c_str(), victory ? "won" : "lost",
+                         newAchievements.c_str());
+        });
 }
 
+DemoLevel::~DemoLevel() { m_executor.SIGNAL_LEVEL_COMPLETED.remove(m_completedSlot); }
+
 bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& options) {
-    if (!game.m_mainDatabase || !game.m_playerProfile || !game.m_gameCoreMediator) return false;
+    if (!game.m_mainDatabase || !game.m_playerProfile || !game.m_gameCoreMediator || !game.m_levelExecute) return false;
     if (!std::dynamic_pointer_cast<loaders::LevelDef>(game.m_mainDatabase->_getObject(options.demoLevel))) {
         std::fprintf(stderr, "morvi: there is no level '%s' in the level database\n", options.demoLevel.c_str());
         return false;
@@ -46,12 +48,8 @@ bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& opti
         }
         game.o_changeSkin(skin);
     }
-    auto executor = std::make_unique<engine::LevelExecuteMobileMediator>(*game.m_gameCoreMediator);
-    executor->_initMainMenu(*game.m_mainDatabase, *game.m_playerProfile, game.m_globalStage.get());
-    auto view = std::make_shared<DemoLevel>(std::move(executor));
-    game.m_demoView = view;
-    game.m_gameCoreMediator->_activate(true);
-    view->_getExecutor()._selectedLevelIdFromMainMenu(options.demoLevel);
+    game.m_demoView = std::make_shared<DemoLevel>(*game.m_levelExecute);
+    game.m_levelExecute->_selectedLevelIdFromMainMenu(options.demoLevel);
     return true;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 // The developer view --demo-level LEVEL_ID [--skin SKIN]: at the end of the
 // real start-up the game goes straight into that level of the shipped
-// database, on the real game core, level executor and profile. A result
-// is written to the profile and told in the debug output (the dialogs that
-// would show it are not part of this view).
+// database through the controller's own level executor, on the real game
+// core and profile, whatever the level's lock. Its result is written to the
+// profile and told in the debug output as well.
 
-#include <memory>
 #include <string>
 
 #include "engine/LevelExecuteMobileMediator.h"
 #include "platform/runtime/CommandLine.h"
+#include "platform/signals/Signal.h"
 
 namespace morvi::controller {
 
@@ -25,12 +25,15 @@ public:
     // "SHAPE" for the shapes skin; empty when it names none.
     static std::string _skinId(const std::string& option);
 
-    explicit DemoLevel(std::unique_ptr<engine::LevelExecuteMobileMediator> executor);
-
-    engine::LevelExecuteMobileMediator& _getExecutor() { return *m_executor; }
+    // The executor must outlive the view.
+    explicit DemoLevel(engine::LevelExecuteMobileMediator& executor);
+    ~DemoLevel();
+    DemoLevel(const DemoLevel&) = delete;
+    DemoLevel& operator=(const DemoLevel&) = delete;
 
 private:
-    std::unique_ptr<engine::LevelExecuteMobileMediator> m_executor;
+    engine::LevelExecuteMobileMediator& m_executor;
+    platform::SlotId m_completedSlot = 0;
 };
 
 }  // namespace morvi::controller

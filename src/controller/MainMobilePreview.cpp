@@ -46,6 +46,7 @@ MainMobilePreview::MainMobilePreview(const Host& host) : MainAbstract(o_settings
 
 MainMobilePreview::~MainMobilePreview() {
     playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.remove(m_coinsSlot);
+    if (m_foreground && m_guiManager) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
 }
 
 mainMenu::MainMenuMediator* MainMobilePreview::_getMainMenu() const {
@@ -92,11 +93,20 @@ void MainMobilePreview::o_create_GameCoreMediator() {
     m_gameCoreMediator->_activate(false);
     m_inGameHudController = std::make_unique<InGameHudController>(*m_gameCoreMediator, *m_guiManager, *m_globalStage,
                                                                   [this] { return m_runtime.getTimer(); });
+    // The recording hand exists only with its setting on, which nothing sets.
+    if (Constants::_CREATE_HAND_HELPER) {
+        m_mouseCursor = std::make_unique<ingame::MouseCursor>(*m_globalStage);
+        m_guiManager->_getLayer()._addChild(m_mouseCursor->_getGraphics());
+    }
 }
 
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
     MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator();
     playerProfile::GoldLogic::_setDefaultCoins(m_playerProfile->_getPlayerSoftCurrency());
+    if (m_gameCoreMediator && m_inGameHudController && m_tutorialViewPort)
+        m_levelProgressController = std::make_unique<LevelProgressController>(
+            *m_gameCoreMediator, *m_playerProfile, *m_guiManager, *m_globalStage, *m_tutorialViewPort,
+            *m_inGameHudController, [this] { return m_runtime.getTimer(); });
     // Every change of the balance is written back to the profile.
     m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add([this](std::int32_t balance) {
         if (m_playerProfile) m_playerProfile->_setPlayerSoftCurrency(balance);
@@ -458,9 +468,12 @@ void MainMobilePreview::o_aplicationInicialized() {
 
 void MainMobilePreview::o_showMainMenu() {
     if (m_inGameHudController) m_inGameHudController->_closeAll();
+    if (m_levelProgressController) m_levelProgressController->_activate(false);
     m_menuShown = true;
     m_gameState = STATE_MAIN_MENU;
     mainMenu::CurrentPath::_instance()._setRoot(true);
+    if (Constants::_HIGH_QUALITY && !m_foreground && m_guiManager) m_foreground = std::make_unique<graphics::Foreground>();
+    if (m_foreground) m_guiManager->_getLayer()._addChild(m_foreground->_getGraphics());
     MainAbstract::o_showMainMenu();
     o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_MAIN_MENU);
@@ -468,7 +481,9 @@ void MainMobilePreview::o_showMainMenu() {
 
 void MainMobilePreview::o_hideMainMenu() {
     m_menuShown = false;
+    if (m_foreground) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
     MainAbstract::o_hideMainMenu();
+    if (m_levelProgressController) m_levelProgressController->_activate(true);
     o_watchScreen();
     o_switchPlaylist(soundEngine::PlaylistDefinitions::SOUNDTRACK_INGAME);
 }
@@ -480,6 +495,7 @@ void MainMobilePreview::o_update() {
     o_watchScreen();
     o_watchDialogs();
     if (m_inGameHudController) m_inGameHudController->_update();
+    if (m_levelProgressController) m_levelProgressController->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 

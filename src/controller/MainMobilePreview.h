@@ -9,8 +9,11 @@
 
 #include "app/MainAbstract.h"
 #include "controller/InGameHudController.h"
+#include "graphics/background/Foreground.h"
+#include "controller/LevelProgressController.h"
 #include "economy/AdsManager.h"
 #include "engine/LevelExecuteMobileMediator.h"
+#include "ingame/MouseCursor.h"
 #include "mainMenu/MainMenuInGameMediator.h"
 #include "platform/services/Ads.h"
 #include "popUp/PopUpBackKeyList.h"
@@ -149,6 +152,11 @@ private:
     platform::SlotId m_coinsSlot = 0;
     // The info boxes and the coins message of the HUD.
     std::unique_ptr<InGameHudController> m_inGameHudController;
+    // The progress gates, tutorials and the solution payment; after the profile.
+    std::unique_ptr<LevelProgressController> m_levelProgressController;
+    std::unique_ptr<ingame::MouseCursor> m_mouseCursor;
+    // The darkening veil over the menu scenery, in high quality only.
+    std::unique_ptr<graphics::Foreground> m_foreground;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };

@@ -225,7 +225,8 @@ void GameCoreMediator::_setFactories(graphics::AnimationFactory* animationFactor
 }
 
 void GameCoreMediator::_showSolution() {
-    if (!m_gameEngine->_isDefaultEntities()) _reset();
+    // Ice counts too: a tap that only melted ice leaves a grid the steps no longer solve.
+    if (!m_gameEngine->_isDefaultEntities(true)) _reset();
     if (m_mediatorShowSolution) m_mediatorShowSolution->_showSolution();
 }
 

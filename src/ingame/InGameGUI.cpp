@@ -89,7 +89,6 @@ InGameGUI::~InGameGUI() {
         m_guiManager._getLayer()._removeChild(m_lifesArea._getGraphics());
         m_guiManager._getLayer()._removeChild(m_goldFishArea._getGraphics());
     }
-    m_superWeaponMediator._activated(false);
     m_messageHolder->removeChildren();
     m_container->removeChildren();
     StaticManager::_setSprite(m_alert);

@@ -50,6 +50,8 @@ InGameSuperWeaponMediator::InGameSuperWeaponMediator(foundation::IGlobalStage& g
 }
 
 InGameSuperWeaponMediator::~InGameSuperWeaponMediator() {
+    // Going away tells no one: the listeners may be gone already.
+    m_disposing = true;
     _activated(false);
     m_root->removeChildren();
     gui::StaticManager::_setSprite(m_root);
@@ -160,7 +162,7 @@ void InGameSuperWeaponMediator::o_cancelDrag() {
     m_shortfall = false;
     m_cursor._hideCursor();
     // The engine's taps come back as after any drag's end, with nothing dropped.
-    SIGNAL_END_DRAG_SUPERWEAPON.dispatch();
+    if (!m_disposing) SIGNAL_END_DRAG_SUPERWEAPON.dispatch();
 }
 
 }  // namespace morvi::ingame

@@ -76,6 +76,7 @@ private:
     // The price checked when the weapon was taken: the drop pays exactly that.
     std::int32_t m_dragPrice = 0;
     bool m_listeners = false;
+    bool m_disposing = false;
     std::string m_currentLevel;
     std::optional<platform::Rect> m_clickAblePlace;
     std::map<std::int32_t, bool> m_free;

@@ -40,31 +40,32 @@ ScreenEngine::~ScreenEngine() {
     if (m_guiManager) m_guiManager->_getLayer()._removeChild(m_container);
     m_container->removeChildren();
     m_gestureArea.reset();
-    gui::StaticManager::_setSprite(m_background);
+    m_bgHappyFishes.reset();
+    m_bgFishes.reset();
+    m_background.reset();
     gui::StaticManager::_setSpriteGUI(m_container);
 }
 
 void ScreenEngine::o_createScenery() {
-    // The background covers the stage whatever its shape.
-    using foundation::Constants;
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
-    const double W = Constants::_STAGE_WIDTH * zoom;
-    const double H = Constants::_STAGE_HEIGHT * zoom;
-    m_background = gui::StaticManager::_getSprite(config::GraphicsDatabase::_getTextureByString("mainBackGroundClassic"));
-    m_background->mouseEnabled(false);
-    if (m_background->_getGTexture()) {
-        m_background->_setPivotOnTextureByPercent(0.5, 0.5);
-        const auto& frame = m_background->_getGTexture()->frame();
-        const double sf = m_background->_getGTexture()->scaleFactor();
-        const double w = frame.untrimmedWidth * sf, h = frame.untrimmedHeight * sf;
-        if (w > 0 && h > 0) {
-            const double cover = std::max({1.0, W / w, H / h});
-            m_background->_setScale(cover, cover);
-        }
+    m_background = std::make_unique<graphics::MainMenuBackground>();
+    m_bgFishes = std::make_unique<graphics::BgFishes>();
+    m_bgHappyFishes = std::make_unique<graphics::BgHappyFishes>();
+    gui::PositionManager::_setPosition(gui::PositionsDefinition::_CENTER_HORIZONTAL, *m_bgFishes->_getGraphics(), -270,
+                                       110);
+    // The fishes a little dimmer and bluer than the sea floor.
+    for (platform::Node* fishes : {static_cast<platform::Node*>(m_bgHappyFishes->_getGraphics()),
+                                   static_cast<platform::Node*>(m_bgFishes->_getGraphics())}) {
+        fishes->red(0.85);
+        fishes->green(0.85);
+        fishes->blue(1);
     }
-    m_background->x(W / 2);
-    m_background->y(H / 2);
-    m_container->addChild(*m_background);
+    for (platform::Node* node : {static_cast<platform::Node*>(m_background->_getGraphics()),
+                                 static_cast<platform::Node*>(m_bgFishes->_getGraphics()),
+                                 static_cast<platform::Node*>(m_bgHappyFishes->_getGraphics())}) {
+        node->mouseEnabled(false);
+        node->mouseChildren(false);
+        m_container->addChild(*node);
+    }
 }
 
 void ScreenEngine::o_gesturePress() {
@@ -101,7 +102,9 @@ void ScreenEngine::_hide() {
 void ScreenEngine::_update() {
     if (!m_showed) return;
     if (m_current) m_current->_update();
-    // The animated scenery updates here once it lands.
+    m_background->_update();
+    m_bgFishes->_update();
+    m_bgHappyFishes->_update();
 }
 
 void ScreenEngine::_remove() {

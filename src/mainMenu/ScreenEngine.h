@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "foundation/IGlobalStage.h"
+#include "graphics/background/BgFishes.h"
+#include "graphics/background/BgHappyFishes.h"
+#include "graphics/background/MainMenuBackground.h"
 #include "gstage/GSpriteElementary.h"
 #include "gui/GSpriteGUI.h"
 #include "gui/GUIManager.h"
@@ -43,6 +46,7 @@ public:
     void _remove();
 
     bool _isShowed() const { return m_showed; }
+    graphics::MainMenuBackground* _getBackground() const { return m_background.get(); }
     gui::GSpriteGUI* _getContainer() const { return m_container; }
     gstage::GSpriteElementary* _getGestureArea() const { return m_gestureArea->_getGraphics(); }
 
@@ -58,8 +62,10 @@ private:
     ScreenDefault* m_current = nullptr;
     bool m_showed = false;
     std::vector<std::int64_t> m_pressTimes;
-    // Until the animated scenery lands, the menu's background picture.
-    gstage::GSpriteElementary* m_background = nullptr;
+    // The sea floor, the big fishes and the small ones, back to front.
+    std::unique_ptr<graphics::MainMenuBackground> m_background;
+    std::unique_ptr<graphics::BgFishes> m_bgFishes;
+    std::unique_ptr<graphics::BgHappyFishes> m_bgHappyFishes;
     std::unique_ptr<gui::ShapeClassic> m_gestureArea;
     gui::GSpriteGUI* m_container;
     platform::SlotId m_gestureSlot = 0;

@@ -174,6 +174,9 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
 }
 
 PopUpLevelCompleted::~PopUpLevelCompleted() {
+    // Going away with the game: its listeners may be gone already, so the
+    // coins still owed are not announced (the owner pays pending coins itself).
+    m_flaresArrived = m_starsGained;
     _activate(false);
     m_starsArea->_getGraphics()->mouseClick().removeAll();
     m_goldFishArea->_getGraphics()->mouseClick().removeAll();

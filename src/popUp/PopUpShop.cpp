@@ -41,7 +41,9 @@ PopUpShop::PopUpShop(gui::GUIManager& guiManager, foundation::IGlobalStage& glob
       m_stripHolder(gui::StaticManager::_getSprite()),
       m_strip(std::make_unique<SliderShopSkins>(globalStage)),
       m_close(std::make_unique<gui::ButtonMorviIcon>(gui::MorviShape::SIZE_RECT_1, BitmapkontextNames::signClose,
-                                                     gstage::UserData{}, 30, 14)) {
+                                                     gstage::UserData{}, 30, 14)),
+      m_verify(std::make_unique<PopUpVerifyBuySkin>(guiManager, globalStage)) {
+    m_verify->SIGNAL_YES.add([this](const std::string& skin) { _buySkin(skin); });
     m_container->_setLayerId(gui::LayerConfig::POP_UP_SHOP);
     m_container->mouseChildren(true);
     gui::PositionManager::_setPosition(CENTER, *m_container, -WIDTH / 2, -HEIGHT / 2);
@@ -127,6 +129,20 @@ void PopUpShop::_clickOnSkin(const std::string& skinId) {
         SIGNAL_SKIN_ACTIVATED.dispatch(skinId);
         return;
     }
+    const std::int32_t price = GoldLogic::_getGoldById(item->_getProductId());
+    if (!GoldLogic::_canBuy(price)) {
+        soundEngine::SoundModel::_playSoundFromFactoryID(SoundFactory::NO_GOLD);
+        SIGNAL_NOT_ENOUGH_GOLD.dispatch(skinId);
+        return;
+    }
+    m_verify->_ask(skinId, price);
+}
+
+void PopUpShop::_buySkin(const std::string& skinId) {
+    ShopSkinItem* item = _getItem(skinId);
+    if (!item) return;
+    o_refreshStatuses();
+    if (item->_getStatus() != ShopSkinItem::STATUS_LOCKED) return;
     const std::string& product = item->_getProductId();
     const std::int32_t price = GoldLogic::_getGoldById(product);
     if (!GoldLogic::_canBuy(price)) {
@@ -145,6 +161,11 @@ void PopUpShop::_clickOnSkin(const std::string& skinId) {
 
 void PopUpShop::_backClick() {
     if (!_getActivated()) return;
+    // The question first, then the shop.
+    if (m_verify->_getActivated()) {
+        m_verify->_backClick();
+        return;
+    }
     _activate(false);
     SIGNAL_CLOSE.dispatch();
 }
@@ -162,6 +183,7 @@ void PopUpShop::o_activated() {
 }
 
 void PopUpShop::o_deactivated() {
+    m_verify->_activate(false);
     m_strip->_deativated();
     m_guiManager._getLayer()._removeChild(m_bg->_getGraphics());
     m_guiManager._getLayer()._removeChild(m_container);

@@ -1,8 +1,9 @@
 #pragma once
 // The shop's skin tab: the five skins on a strip, each with its state and
-// coin price. A tap on a skin not yet bought buys it when the coins cover
-// its price in force (an offer's price while one is in force) and refuses
-// it with nothing charged otherwise; a tap on a bought skin puts it in use.
+// coin price. A tap on a skin not yet bought asks whether to buy it when the
+// coins cover its price in force (an offer's price while one is in force)
+// and refuses it with nothing charged otherwise; a tap on a bought skin puts
+// it in use.
 // What it bought and put in use goes to the profile at once; a purchase at
 // an offer's price is reported, so that the offer can be switched off for good.
 
@@ -18,6 +19,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/signals/Signal.h"
 #include "playerProfile/PlayerProfile.h"
+#include "popUp/PopUpVerifyBuySkin.h"
 #include "popUp/ShopSkinItem.h"
 #include "popUp/SliderShopSkins.h"
 
@@ -35,6 +37,10 @@ public:
 
     // What a tap on the skin's item does (see above); nothing for an unknown skin.
     void _clickOnSkin(const std::string& skinId);
+    // The purchase the player agreed to: paid when the coins cover the price
+    // in force, else refused with nothing charged; a bought skin is not sold again.
+    void _buySkin(const std::string& skinId);
+    PopUpVerifyBuySkin& _getVerify() const { return *m_verify; }
     void _backClick();
 
     ShopSkinItem* _getItem(const std::string& skinId) const;
@@ -68,6 +74,7 @@ private:
     std::unique_ptr<SliderShopSkins> m_strip;
     std::vector<std::unique_ptr<ShopSkinItem>> m_items;
     std::unique_ptr<gui::ButtonMorviIcon> m_close;
+    std::unique_ptr<PopUpVerifyBuySkin> m_verify;
     platform::SlotId m_offerSlot = 0, m_statusSlot = 0, m_activatedSlot = 0;
 };
 

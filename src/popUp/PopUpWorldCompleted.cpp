@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "fonts/GFont.h"
+#include "gui/LayerConfig.h"
 #include "gui/MorviShape.h"
+#include "gui/PositionManager.h"
 #include "localisation/Localization.h"
 
 namespace morvi::popUp {
@@ -14,9 +16,11 @@ namespace {
 using localisation::Localization;
 constexpr std::int32_t BUTTON_WIDTH = 235;
 constexpr std::int32_t BUTTON_GAP = 30;
+constexpr std::int32_t CENTER = 20;
 }  // namespace
 
-PopUpWorldCompleted::PopUpWorldCompleted(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage)
+PopUpWorldCompleted::PopUpWorldCompleted(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                                         platform::Runtime* runtime)
     : PopUpTextInfo(guiManager, globalStage, WIDTH, HEIGHT),
       m_progress(fonts::GFont::_getFontMorviSolid(30)),
       m_leaderboard(std::make_unique<gui::ButtonMorvi>(gstage::UserData{}, gui::MorviShape::SIZE_1, 24)),
@@ -47,6 +51,13 @@ PopUpWorldCompleted::PopUpWorldCompleted(gui::GUIManager& guiManager, foundation
         SIGNAL_NEXT_WORLD.dispatch();
     });
     _setProgress(1, fonts::GFont::COLOR_GREEN);
+    if (runtime) {
+        m_fireWorks = std::make_unique<mainMenu::FireWorks>(*runtime);
+        // Over the panel.
+        m_fireWorks->_getGraphics()->_setLayerId(gui::LayerConfig::VERSION_POPUP);
+        m_fireWorks->_getGraphics()->mouseChildren(false);
+        m_fireWorks->_getGraphics()->mouseEnabled(false);
+    }
 }
 
 PopUpWorldCompleted::~PopUpWorldCompleted() { _activate(false); }
@@ -66,6 +77,25 @@ std::string PopUpWorldCompleted::_formatPercentage(double ratio) {
     else if (whole % 10 == 0) std::snprintf(text, sizeof text, "%.1f", static_cast<double>(whole) / 100);
     else std::snprintf(text, sizeof text, "%.2f", static_cast<double>(whole) / 100);
     return text;
+}
+
+void PopUpWorldCompleted::o_activated() {
+    PopUpTextInfo::o_activated();
+    if (!m_fireWorks) return;
+    m_guiManager._getLayer()._addChild(m_fireWorks->_getGraphics());
+    const auto centre = gui::PositionManager::_getPosition(CENTER);
+    m_fireWorks->_showFireworks(true, centre.x, centre.y - HEIGHT / 2.0);
+    m_fireWorks->_showForce(centre.x, centre.y - HEIGHT / 2.0);
+}
+
+void PopUpWorldCompleted::o_deactivated() {
+    if (m_fireWorks) m_guiManager._getLayer()._removeChild(m_fireWorks->_getGraphics());
+    PopUpTextInfo::o_deactivated();
+}
+
+void PopUpWorldCompleted::o_update() {
+    PopUpTextInfo::o_update();
+    if (m_fireWorks) m_fireWorks->_update();
 }
 
 void PopUpWorldCompleted::_backClick() {

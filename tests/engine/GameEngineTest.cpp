@@ -114,9 +114,11 @@ TEST(GameEngineState, RemoveAllGoesFromTheLastKindAndTheLastRecord) {
 TEST(GameEngineState, DefaultEntities) {
     Play fish(levelXml(6, 6, R"(<settings id="0" gridX="0" gridY="0" lifes="2"/><settings id="1" gridX="3" gridY="3" lifes="2" freeze="1"/>)"));
     EXPECT_TRUE(fish.engine._isDefaultEntities());
-    // Ice is not compared.
+    EXPECT_TRUE(fish.engine._isDefaultEntities(true));
+    // Ice is compared only when asked (the solution hint's restart test).
     dynamic_cast<FishLifesVO&>(*fish.at(3, 3, 1))._freeze = false;
     EXPECT_TRUE(fish.engine._isDefaultEntities());
+    EXPECT_FALSE(fish.engine._isDefaultEntities(true));
     fish.tap(0, 0, 0);
     EXPECT_FALSE(fish.engine._isDefaultEntities());
 

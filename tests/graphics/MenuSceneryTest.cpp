@@ -7,6 +7,12 @@
 #include "foundation/Constants.h"
 #include "graphics/background/BgFishes.h"
 #include "graphics/background/Foreground.h"
+#include "graphics/background/BgHappyFishes.h"
+#include "graphics/background/MainMenuBackground.h"
+#include "foundation/ScreenMetrics.h"
+#include "gstage/GTexture.h"
+#include "gui/MobilePositionDefinitions.h"
+#include "gui/PositionManager.h"
 
 namespace morvi::graphics {
 namespace {
@@ -57,6 +63,96 @@ TEST(Foreground, DarkensTheWholeVisibleArea) {
     Constants::_STAGE_WIDTH = width;
     Constants::_STAGE_HEIGHT = height;
     Constants::_CAMERA_ZOOM = zoom;
+}
+
+}  // namespace
+}  // namespace morvi::graphics
+
+namespace morvi::graphics {
+namespace {
+
+// The stage metrics and layout of a window of that size, for one test.
+class Screen {
+public:
+    Screen(std::int32_t width, std::int32_t height)
+        : m_w(Constants::_STAGE_WIDTH), m_h(Constants::_STAGE_HEIGHT), m_z(Constants::_CAMERA_ZOOM) {
+        foundation::ScreenMetrics::Input in;
+        in.stageWidth = width;
+        in.stageHeight = height;
+        in.adFree = true;
+        const auto metrics = foundation::ScreenMetrics::_compute(in);
+        foundation::ScreenMetrics::_apply(metrics);
+        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
+        gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
+    }
+    ~Screen() {
+        Constants::_STAGE_WIDTH = m_w;
+        Constants::_STAGE_HEIGHT = m_h;
+        Constants::_CAMERA_ZOOM = m_z;
+    }
+    static double R() { return Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM; }
+    static double B() { return Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM; }
+
+private:
+    std::int32_t m_w, m_h;
+    double m_z;
+};
+
+double drawnHeight(const gstage::GSpriteElementary& s) {
+    // The helper scales the drawn node itself.
+    return static_cast<const platform::Node&>(s).scaleY() * gstage::GTexture::_originalHeight(*s._getGTexture());
+}
+
+TEST(MainMenuBackground, ThePictureIsAsHighAsTheStageIsWideAndTheEdgesKeepTheirPlaces) {
+    EffectFixture f;
+    const auto sprites = gui::StaticManager::spritePool()->pointer();
+    const auto planes = gui::StaticManager::planePool()->pointer();
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+        Screen screen(w, h);
+        MainMenuBackground scene;
+        auto* root = scene._getGraphics();
+        auto* bg = static_cast<gstage::GSpriteElementary*>(root->getChildAt(0));
+        auto* ground = static_cast<gstage::GSpriteElementary*>(root->getChildAt(1));
+        EXPECT_NEAR(drawnHeight(*bg), std::trunc(Screen::R()), 1e-6) << w << "x" << h;
+        EXPECT_EQ(bg->x(), 0);
+        EXPECT_EQ(ground->y(), Screen::B());
+        EXPECT_NEAR(static_cast<const platform::Node&>(*ground).scaleX() *
+                        gstage::GTexture::_originalWidth(*ground->_getGTexture()),
+                    std::trunc(Screen::R()), 1e-6);
+        auto* stillPlant = static_cast<gstage::GSpriteElementary*>(root->getChildAt(9));
+        EXPECT_EQ(stillPlant->x(), Screen::R());
+        EXPECT_EQ(root->numChildren(), 17u);
+        const double waterX = scene._getWater()->x();
+        scene._update();
+        EXPECT_NEAR(scene._getWater()->x(), waterX - 0.85, 1e-9);
+    }
+    EXPECT_EQ(gui::StaticManager::spritePool()->pointer(), sprites);
+    EXPECT_EQ(gui::StaticManager::planePool()->pointer(), planes);
+}
+
+TEST(MainMenuBackground, WithoutHighQualityTheVeilAndBubblesStandStill) {
+    EffectFixture f;
+    Screen screen(1280, 720);
+    MainMenuBackground scene;
+    Constants::_HIGH_QUALITY = false;
+    scene._update();
+    EXPECT_EQ(scene._getWater()->x(), 0);
+    Constants::_HIGH_QUALITY = true;
+}
+
+TEST(BgHappyFishes, EachFishTakesEightTenthsOfAFramePerUnitOfItsChordTheFifthLess) {
+    EffectFixture f;
+    Screen screen(1280, 720);
+    const double zoom = Constants::_CAMERA_ZOOM;
+    BgHappyFishes fishes;
+    const auto& all = fishes._fishies();
+    ASSERT_EQ(all.size(), 5u);
+    const auto W = Constants::_STAGE_WIDTH, H = Constants::_STAGE_HEIGHT;
+    auto z = [zoom](int v) { return static_cast<int>(v * zoom); };
+    EXPECT_EQ(all[0]->_duration, static_cast<int>(std::hypot(z(W + 50) - z(0), z(-50) - z(H)) * 0.8));
+    EXPECT_EQ(all[4]->_duration, static_cast<int>(std::hypot(z(-80) - z(W + 50), z(-80) - z(H)) * 0.8 * 0.8));
+    EXPECT_EQ(all[2]->_ancherPoint.x, z(H + 150));
+    fishes._update();
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <typeinfo>
 
 #include "LevelFixture.h"
+#include "engine/core/vo/FishBigImplosionVO.h"
 #include "engine/core/vo/FishLifesVO.h"
+#include "graphics/animations/AnimationKeeper.h"
 #include "graphics/ingame/AbstractFishBasic.h"
 #include "graphics/ingame/FishCrossAlien.h"
 #include "graphics/ingame/FishCrossClassic.h"
@@ -111,6 +113,42 @@ TEST(ViewMediators, TheAppearSwitchShowsRestoredPiecesAtOnce) {
     auto* fish = dynamic_cast<AbstractFishBasic*>(f.at(2, 4)->_interactive->_getGraphics());
     ASSERT_NE(fish, nullptr);
     EXPECT_DOUBLE_EQ(fish->m_fishTexture->alpha(), 1);
+}
+
+TEST(ViewMediators, TheBigFishShowsItsSmokeOnlyWhenItBursts) {
+    LevelFixture f;
+    f.play(kLevel);
+    f.gameFrames(30);
+    auto& engine = f.core->_getGameEngine();
+    engine._createEntity(std::make_shared<engine::FishBigImplosionVO>(0, 3, 3));
+    ASSERT_NE(f.at(3, 3)->_interactive, nullptr);
+    f.gameFrames(30);
+    AnimationKeeper::_collect();
+    const std::size_t quiet = AnimationKeeper::_kept();
+    f.core->_reset();  // the level starts again: the big fish just leaves
+    EXPECT_EQ(AnimationKeeper::_kept(), quiet);
+    engine._createEntity(std::make_shared<engine::FishBigImplosionVO>(0, 3, 3));
+    f.gameFrames(30);
+    AnimationKeeper::_collect();
+    const std::size_t before = AnimationKeeper::_kept();
+    f.tapCell(3, 3);
+    EXPECT_TRUE(f.at(3, 3) == nullptr || f.at(3, 3)->_id != engine::SettingsVO::FISH_BIG_IMPLOSION);
+    EXPECT_GE(AnimationKeeper::_kept(), before + 10) << "five smoke rings and five flashes";
+    f.gameFrames(200);
+}
+
+TEST(ViewMediators, ADestroyThatAsksForNoPicturesShowsNone) {
+    LevelFixture f;
+    f.play(kLevel);
+    f.gameFrames(30);
+    AnimationKeeper::_collect();
+    const std::size_t before = AnimationKeeper::_kept();
+    auto* manager = f.core->_getGameEngine()._getManagerEntity(engine::SettingsVO::FISH_CROSS);
+    manager->SIGNAL_ENTITY_DESTROY_IN_ENGINE.dispatch(f.at(2, 2), true, false);
+    EXPECT_EQ(AnimationKeeper::_kept(), before);
+    manager->SIGNAL_ENTITY_DESTROY_IN_ENGINE.dispatch(f.at(2, 2), true, true);
+    EXPECT_EQ(AnimationKeeper::_kept(), before + 1) << "the skin's burst";
+    f.gameFrames(120);
 }
 
 }  // namespace

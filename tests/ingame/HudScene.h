@@ -34,6 +34,10 @@
 #include "gui/PositionManager.h"
 #include "gui/StaticManager.h"
 #include "ingame/InGameGUI.h"
+#include "ingame/MediatorShowSolution.h"
+#include "gui/TutorialViewPortManager.h"
+#include "gstage/IGstageII.h"
+#include "playerProfile/PlayerProfile.h"
 #include "localisation/Localization.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderTestScene.h"
@@ -59,6 +63,34 @@ inline std::string fishXml(int x, int y, int lifes) {
            std::to_string(lifes) + "\" freeze=\"false\"/>";
 }
 
+// The in-game stage as far as the hints use it: it keeps what is put on it.
+class FakeGStage : public gstage::IGstageII {
+public:
+    std::int32_t _widthGstage() const override { return 800; }
+    std::int32_t _heightGstage() const override { return 480; }
+    void _widthGstage(std::int32_t) override {}
+    void _heightGstage(std::int32_t) override {}
+    std::int32_t mouseX() const override { return 0; }
+    std::int32_t mouseY() const override { return 0; }
+    void x(std::int32_t) override {}
+    std::int32_t x() const override { return 0; }
+    std::int32_t y() const override { return 0; }
+    void y(std::int32_t) override {}
+    void _setPosition(std::int32_t, std::int32_t) override {}
+    platform::Signal<const gstage::UserData&>& _signalClickOnStage() override { return m_click; }
+    void _addAmimation(gstage::Animation*) override {}
+    void _removeAmimation(gstage::Animation*) override {}
+    void _addGraphics(gstage::ILayerNode& node) override { nodes.push_back(&node); }
+    void _removeGraphics(gstage::ILayerNode& node) override { std::erase(nodes, &node); }
+    void _zoom(double) override {}
+    void _update() override {}
+    void _dispose() override {}
+    std::vector<gstage::ILayerNode*> nodes;
+
+private:
+    platform::Signal<const gstage::UserData&> m_click;
+};
+
 struct HudScene {
     static platform::HeadlessRuntime::Options stageOptions() {
         platform::HeadlessRuntime::Options options;
@@ -79,9 +111,15 @@ struct HudScene {
     std::unique_ptr<engine::GameCoreMediator> game;
     InGameGUI* hud = nullptr;
     platform::Node gridTaps{"grid"};
+    FakeGStage inGameStage;
+    std::unique_ptr<gui::TutorialViewPortManager> spotlight;
+    std::unique_ptr<playerProfile::PlayerProfile> profile;
+    MediatorShowSolution* hints = nullptr;
     double textScale = Constants::_TEXT_SCALE;
 
-    HudScene() {
+    // With hints, the game core also holds the solution hints over the
+    // spotlight and a profile over empty sections.
+    explicit HudScene(bool withHints = false) {
         Constants::_TEXT_SCALE = 1;
         Constants::_STAGE_WIDTH = 800;
         Constants::_STAGE_HEIGHT = 480;
@@ -123,6 +161,20 @@ struct HudScene {
         renderer.root().addChild(*root);
 
         engine::GameCoreParts parts;
+        if (withHints) {
+            spotlight = std::make_unique<gui::TutorialViewPortManager>(*guiManager, hub, true);
+            profile = std::make_unique<playerProfile::PlayerProfile>([] { return 1798761600000.0; }, [] { return 0.5; });
+            profile->_initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            parts.mediatorShowSolution = [this](engine::GameEngine& engine, engine::IInGameHUD* madeHud,
+                                                engine::GameSuperWeaponLogic&)
+                -> std::unique_ptr<engine::IMediatorShowSolution> {
+                auto made = std::make_unique<MediatorShowSolution>(engine, dynamic_cast<InGameGUI*>(madeHud),
+                                                                   spotlight.get(), inGameStage,
+                                                                   [this] { return profile.get(); });
+                hints = made.get();
+                return made;
+            };
+        }
         parts.inGameGUI = [this]() -> std::unique_ptr<engine::IInGameHUD> {
             auto made = std::make_unique<InGameGUI>(hub, std::make_shared<PrototypesSuperWeaponDefinition>(),
                                                     *guiManager, [this] { return rt.getTimer(); });
@@ -135,6 +187,7 @@ struct HudScene {
 
     ~HudScene() {
         game.reset();
+        spotlight.reset();
         renderer.root().removeChild(gridTaps);
         renderer.root().removeChild(*root);
         guiManager.reset();
@@ -153,15 +206,20 @@ struct HudScene {
     }
 
     // A 6 x 6 level, shown, with both weapons usable.
-    void play(const std::string& pieces, int lifes, const std::string& id = "classic/world_0/level_5") {
+    // With usableWeapons both weapons are set usable after the start, over
+    // whatever the progress gates gave them.
+    void play(const std::string& pieces, int lifes, const std::string& id = "classic/world_0/level_5",
+              const std::string& attributes = "", bool usableWeapons = true) {
         auto document = std::make_shared<pugi::xml_document>();
-        const std::string xml = "<level gridX=\"6\" gridY=\"6\" lifes=\"" + std::to_string(lifes) + "\" score=\"10\">" +
-                                pieces + "</level>";
+        const std::string xml = "<level gridX=\"6\" gridY=\"6\" lifes=\"" + std::to_string(lifes) +
+                                "\" score=\"10\" " + attributes + ">" + pieces + "</level>";
         ASSERT_TRUE(document->load_string(xml.c_str()));
         game->_activate(true);
         game->_setLevel(document, id);
-        weapons()._superWeaponState(15, SuperWeaponItem::_STATE_NORMAL);
-        weapons()._superWeaponState(16, SuperWeaponItem::_STATE_NORMAL);
+        if (usableWeapons) {
+            weapons()._superWeaponState(15, SuperWeaponItem::_STATE_NORMAL);
+            weapons()._superWeaponState(16, SuperWeaponItem::_STATE_NORMAL);
+        }
         settle();
     }
 

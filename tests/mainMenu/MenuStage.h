@@ -77,6 +77,10 @@ struct MenuStage {
                 {"world1Icon", &N::world1Icon},
                 {"world2Icon", &N::world2Icon},
                 {"signBack", &N::signBack},
+                {"starBigSmallstarBigArt", &N::starBigSmallstarBigArt},
+                {"mainBackGroundClassic", &N::mainBackGroundClassic},
+                {"flareAnim1", &N::flareAnim1},
+                {"flareAnim2", &N::flareAnim2},
                 {"buttonBgRec1", &N::buttonBgRec1}};
     }
 

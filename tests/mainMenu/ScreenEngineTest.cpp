@@ -32,9 +32,10 @@ private:
 
 struct Engine : MenuFixture {
     std::string log;
-    ScreenEngine engine{gui, hub, rt};
+    // The screens outlive the engine, which leaves their signals when it goes.
     LoggedScreen a{gui, "A", log};
     LoggedScreen b{gui, "B", log};
+    ScreenEngine engine{gui, hub, rt};
     Engine() {
         engine._addScreen("A", &a);
         engine._addScreen("B", &b);

@@ -6,6 +6,8 @@
 
 #include "MenuStage.h"
 #include "loaders/MainDataBase.h"
+#include "gui/StaticManager.h"
+#include "mainMenu/ScreenEngine.h"
 #include "mainMenu/levelSelector/ScreenLevelSelector.h"
 #include "mainMenu/worldSelector/ScreenWorldSelector.h"
 #include "playerProfile/GoldLogic.h"
@@ -55,6 +57,28 @@ TEST(ScreenLevelSelector, TheHighlightMovesOnlyOnASelectionWithoutAnimation) {
     EXPECT_EQ(screen._getGoldCorner()._getGraphics()->parent(), nullptr);
     EXPECT_FALSE(selector._isActivated());
     EXPECT_TRUE(changes.empty());
+}
+
+// The in-game background shows the same picture and writes its own
+// registration point into it: the menu's background keeps covering the stage.
+TEST(ScreenEngine, TheBackgroundCoversTheStageWhateverTheLevelWroteIntoItsPicture) {
+    MenuStage& s = MenuStage::shared();
+    ScreenEngine engine(s.gui, s.hub, s.runtime);
+    auto* background = static_cast<gstage::GSpriteElementary*>(engine._getContainer()->getChildAt(0));
+    ASSERT_EQ(background->texture().get(), s.texture(config::BitmapkontextNames::mainBackGroundClassic));
+    auto* inGame = gui::StaticManager::_getSpriteTextured(config::BitmapkontextNames::mainBackGroundClassic);
+    inGame->_setPivotOnTextureByPercent(0, 0);
+    // The picture's drawn rectangle is centred on the node's place less the
+    // pivot, scaled.
+    const auto t = background->worldTransform();
+    const platform::Texture& picture = *background->texture();
+    const double left = t.tx - t.a * (picture.pivotX() * picture.scaleFactor() + picture.displayWidth() / 2.0);
+    const double top = t.ty - t.d * (picture.pivotY() * picture.scaleFactor() + picture.displayHeight() / 2.0);
+    EXPECT_LE(left, 0);
+    EXPECT_LE(top, 0);
+    EXPECT_GE(left + t.a * picture.displayWidth(), MenuStage::WIDTH);
+    EXPECT_GE(top + t.d * picture.displayHeight(), MenuStage::HEIGHT);
+    gui::StaticManager::_setSprite(inGame);
 }
 
 // A story-video player that the test starts and ends.

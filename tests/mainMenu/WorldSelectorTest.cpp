@@ -86,8 +86,33 @@ TEST(WorldItemPlayAble, ShowsWhatItsStatusAllows) {
     EXPECT_NE(Cards::text(second->_getWorldTitle()).find("World 1"), std::string::npos);
     second->_setStatus(Card::READY_TO_PLAY);
     EXPECT_EQ(second->_getBubbles(), 20) << "READY_TO_BUY to READY_TO_PLAY bursts the bubbles";
+    ASSERT_NE(second->_getFlare(), nullptr);
+    EXPECT_EQ(second->_getGraphics()->getChildAt(0), second->_getFlare()) << "behind everything";
     second->_setStatus(Card::READY_TO_PLAY);
     EXPECT_EQ(second->_getBubbles(), 20) << "once";
+    // Grown in 40 frames, held 60, shrunk in 40: then the flare and the bubbles are gone.
+    for (int i = 0; i < 40; ++i) gui::StaticManager::_update();
+    EXPECT_NEAR(second->_getFlare()->scaleX(), 1.3, 1e-9);
+    for (int i = 0; i < 120; ++i) gui::StaticManager::_update();
+    EXPECT_EQ(second->_getFlare(), nullptr);
+    EXPECT_EQ(second->_getBubbles(), 0);
+}
+
+TEST(WorldItemPlayAble, ACompleteWorldKeepsItsSparkle) {
+    Cards c;
+    using N = config::BitmapkontextNames;
+    auto card = c.card(3, "classic/world_3");
+    card->_setStatus(Card::COMPLETED);
+    card->_setStarsOnWorld(90, 90);
+    // The stars alone read as complete for a moment, as at start-up.
+    ASSERT_NE(card->_getSparkle(), nullptr);
+    EXPECT_EQ(card->_getSparkle()->_stars().size(), 8u);
+    EXPECT_EQ(card->_getBorder()->texture().get(), c.stage.texture(N::worldBgCompleted));
+    card->_setGoldFishOnWorld(29, 30);
+    card->_setLevelPlayed(30, 30);
+    EXPECT_EQ(card->_getBorder()->texture().get(), c.stage.texture(N::worldBg));
+    EXPECT_NE(card->_getSparkle(), nullptr) << "made once, kept";
+    EXPECT_NE(Cards::text(card->_getProgressLine()).find("98.72%"), std::string::npos);
 }
 
 TEST(WorldItemPlayAble, CountsDownToTheFreeUnlock) {

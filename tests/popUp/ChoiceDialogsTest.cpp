@@ -120,6 +120,14 @@ TEST(WorldCompleted, ThePercentageIsTheWorldCardsAndEachButtonClosesItWithItsCho
     open(*d);
     d->_backClick();
     EXPECT_EQ(heard, "next board close ");
+
+    static auto* festive = new PopUpWorldCompleted(*s.gui, *s.hub, s.runtime.get());
+    ASSERT_NE(festive->_getFireWorks(), nullptr);
+    open(*festive);
+    EXPECT_FALSE(festive->_getFireWorks()->_getParticles().empty() &&
+                 festive->_getFireWorks()->_getSparkleParticles().empty())
+        << "it opens with fireworks";
+    festive->_backClick();
 }
 
 TEST(LanguageDialog, EachLanguageIsAskedForByItsButtonAndTheOneInUseIsMarked) {

@@ -58,10 +58,21 @@ TEST(SkinShop, TooFewCoinsBuyNothingAndChargeNothing) {
     EXPECT_EQ(s.log, (std::vector<std::string>{"poor ALIEN"}));
 }
 
-TEST(SkinShop, BuyingPaysThePriceAndAnotherTapPutsTheSkinInUse) {
+TEST(SkinShop, BuyingAsksFirstThenPaysThePriceAndAnotherTapPutsTheSkinInUse) {
     Shop s;
     GoldLogic::_setGoldAbsolute(1500);
+    s.shop->_activate(true);
     s.shop->_clickOnSkin("ALIEN");
+    PopUpVerifyBuySkin& ask = s.shop->_getVerify();
+    ASSERT_TRUE(ask._getActivated());
+    EXPECT_EQ(ask._getPrice()->_getText().value_or(""), "1000");
+    DialogScreen::step(40);
+    DialogScreen::tapAt(*ask._getNo().m_buttonArea->_getGraphics(), 20, 20);
+    EXPECT_FALSE(ask._getActivated());
+    EXPECT_EQ(GoldLogic::_getGold(), 1500) << "no: nothing bought";
+    s.shop->_clickOnSkin("ALIEN");
+    DialogScreen::step(40);
+    DialogScreen::tapAt(*ask._getYes().m_buttonArea->_getGraphics(), 20, 20);
     EXPECT_EQ(GoldLogic::_getGold(), 500);
     EXPECT_EQ(s.profile->_getSkinStatus("ALIEN"), "STATUS_READY_TO_USE");
     EXPECT_EQ(s.status("ALIEN"), ShopSkinItem::STATUS_READY_TO_USE);
@@ -71,8 +82,11 @@ TEST(SkinShop, BuyingPaysThePriceAndAnotherTapPutsTheSkinInUse) {
     EXPECT_EQ(s.status("ALIEN"), ShopSkinItem::ACTIVATED_SKIN);
     EXPECT_EQ(s.status("CLASSIC"), ShopSkinItem::STATUS_READY_TO_USE);
     s.shop->_clickOnSkin("ALIEN");
+    s.shop->_buySkin("ALIEN");
     s.shop->_clickOnSkin("NONE");
+    EXPECT_FALSE(ask._getActivated());
     EXPECT_EQ(GoldLogic::_getGold(), 500) << "a bought skin is never paid again";
+    s.shop->_activate(false);
     EXPECT_EQ(s.log, (std::vector<std::string>{"bought ALIEN _CATEGORY_GOLD_DEFAULT", "use ALIEN"}));
 }
 
@@ -87,7 +101,7 @@ TEST(SkinShop, AnOfferPriceIsShownBesideTheNormalOneChargedAndReported) {
     EXPECT_EQ(poop._getSaleText()->_getText().value_or(""), "Sale -50%");
     EXPECT_FALSE(s.shop->_getItem("CANDY")->_isOnOffer());
     GoldLogic::_setGoldAbsolute(800);
-    s.shop->_clickOnSkin("POOP");
+    s.shop->_buySkin("POOP");
     EXPECT_EQ(GoldLogic::_getGold(), 100);
     EXPECT_EQ(s.log, (std::vector<std::string>{"bought POOP offer-skin-poop", "offer offer-skin-poop"}));
     EXPECT_FALSE(poop._getOldPriceText()->visible()) << "a bought skin shows no price";
@@ -108,14 +122,19 @@ TEST(SkinShop, TapsOnTheStripBuyVisibleItemsAndScrollTheOthersIn) {
     EXPECT_TRUE(s.log.empty());
     EXPECT_TRUE(s.shop->_getItem("POOP")->_getSelected());
     DialogScreen::tapAt(*s.shop->_getItem("POOP")->_getBackground(), 90, 100);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"bought POOP _CATEGORY_GOLD_DEFAULT"}));
+    EXPECT_TRUE(s.shop->_getVerify()._getActivated());
+    EXPECT_EQ(s.shop->_getVerify()._getSkinId(), "POOP");
 
     PopUpBackKeyList list;
     int closed = 0;
     test::Listen<> onClose(s.shop->SIGNAL_CLOSE, [&] { ++closed; });
     list._register(*s.shop, [&] { s.shop->_backClick(); });
     EXPECT_TRUE(list._backClick());
+    EXPECT_FALSE(s.shop->_getVerify()._getActivated()) << "the question goes first";
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(list._backClick());
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(s.log.empty()) << "nothing bought";
     EXPECT_FALSE(s.shop->_getStrip()._isActivated());
 }
 

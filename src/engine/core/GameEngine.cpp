@@ -207,7 +207,7 @@ void GameEngine::_addDefaultEntity(const SettingsPtr& record) { m_defaultEntitie
 
 void GameEngine::_clearLevelDefaultDef() { m_defaultEntities.clear(); }
 
-bool GameEngine::_isDefaultEntities() const {
+bool GameEngine::_isDefaultEntities(bool compareIce) const {
     for (const SettingsPtr& start : m_defaultEntities) {
         const auto* startFish = dynamic_cast<const FishLifesVO*>(start.get());
         bool found = false;
@@ -216,6 +216,7 @@ bool GameEngine::_isDefaultEntities() const {
             found = true;
             const auto* fish = dynamic_cast<const FishLifesVO*>(record.get());
             if (!startFish || !fish || fish->_lifes != startFish->_lifes) return false;
+            if (compareIce && fish->_freeze != startFish->_freeze) return false;
         }
         if (!found) return false;
     }

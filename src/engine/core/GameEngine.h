@@ -101,8 +101,9 @@ public:
     // Keeps the record given (the caller passes a copy of a starting record).
     void _addDefaultEntity(const SettingsPtr& record);
     void _clearLevelDefaultDef();
-    // The grid still shows its starting lives fish (kind, cell and lives only).
-    bool _isDefaultEntities() const;
+    // The grid still shows its starting lives fish (kind, cell and lives
+    // only; with compareIce their ice too).
+    bool _isDefaultEntities(bool compareIce = false) const;
 
     // --- Move count and frame ---
     void _changeCalculatingStatus(bool calculating);

@@ -12,6 +12,9 @@
 #include "graphics/mediators/MediatorFishLaser.h"
 #include "graphics/mediators/MediatorFishRock.h"
 #include "graphics/mediators/MediatorFishShot.h"
+#include "graphics/mediators/MediatorBossTransform.h"
+#include "graphics/mediators/MediatorSuperWeaponImplosion.h"
+#include "graphics/mediators/MediatorSuperWeaponTransform.h"
 #include "graphics/mediators/MediatorRelease4TimeBomb.h"
 
 namespace morvi::graphics {
@@ -40,14 +43,23 @@ InGameViewMediator::InGameViewMediator(engine::GameEngine& gameEngine, gstage::I
     m_mediatorRelease4TimeBomb =
         make.operator()<MediatorRelease4TimeBomb>(BasicManager::ENTITY_MANAGER_RELEASE4_TIME_BOMB);
     m_mediatorFishBaclkHole = make.operator()<MediatorFishBlackHole>(BasicManager::ENTITY_MANAGER_BLACK_HOLE);
-    // The order of the manager ids 0, 1, 2, 4, 5, 9, 6, 7, 8, 10, 3, 11; the
-    // super weapons' mediators follow them when they join.
+    // The order of the manager ids 0, 1, 2, 4, 5, 9, 6, 7, 8, 10, 3, 11, then
+    // the super weapons' 15 and 16 and the boss's 17.
     m_mediators = {m_mediatorFishCross.get(),          m_mediatorFishCrossDiagonal.get(),
                    m_mediatorFishDirectly.get(),       m_mediatorFishRock.get(),
                    m_mediatorFishBombCross.get(),      m_mediatorFishImplosion.get(),
                    m_mediatorFishBombCrossDiagonal.get(), m_mediatorFishLaserCross.get(),
                    m_mediatorFishLaserCrossDiagonal.get(), m_mediatorRelease4TimeBomb.get(),
                    m_mediatorFishShot.get(),           m_mediatorFishBaclkHole.get()};
+    // An engine without the weapons' managers (a bare rules engine) gets no mediators for them.
+    const auto weapon = [this, &make]<class M>(std::unique_ptr<MediatorGraphicsManager>& slot, std::int32_t id) {
+        if (!m_gameEngine._getManagerSuperWeapon(id)) return;
+        slot = make.template operator()<M>(id);
+        m_mediators.push_back(slot.get());
+    };
+    weapon.operator()<MediatorSuperWeaponTransform>(m_mediatorSuperWeaponTransform, BasicManager::SUPERWEAPON_TRANSFORM);
+    weapon.operator()<MediatorSuperWeaponImplosion>(m_mediatorSuperWeaponImplosion, BasicManager::SUPERWEAPON_IMPLOSION);
+    weapon.operator()<MediatorBossTransform>(m_mediatorBossTransform, BasicManager::BOSS_TRANSFORM);
 }
 
 void InGameViewMediator::_setFactories(AnimationFactory* animationFactory, engine::PrototypesFactory& prototypeFacotry) {

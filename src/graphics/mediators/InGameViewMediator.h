@@ -49,6 +49,9 @@ private:
     std::unique_ptr<MediatorGraphicsManager> m_mediatorFishImplosion;
     std::unique_ptr<MediatorGraphicsManager> m_mediatorRelease4TimeBomb;
     std::unique_ptr<MediatorGraphicsManager> m_mediatorFishBaclkHole;
+    std::unique_ptr<MediatorGraphicsManager> m_mediatorSuperWeaponTransform;
+    std::unique_ptr<MediatorGraphicsManager> m_mediatorSuperWeaponImplosion;
+    std::unique_ptr<MediatorGraphicsManager> m_mediatorBossTransform;
     std::vector<MediatorGraphicsManager*> m_mediators;
 };
 

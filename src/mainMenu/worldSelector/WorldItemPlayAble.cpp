@@ -84,6 +84,7 @@ WorldItemPlayAble::WorldItemPlayAble(foundation::IGlobalStage& globalStage, plat
 }
 
 WorldItemPlayAble::~WorldItemPlayAble() {
+    m_flareTween._remove();
     if (m_graphics) m_graphics->removeChildren();
     StaticManager::_setSprite(m_iconFish);
     StaticManager::_setSprite(m_iconStar);
@@ -139,6 +140,19 @@ void WorldItemPlayAble::_setLevelPlayed(std::int32_t actualLevels, std::int32_t 
 
 void WorldItemPlayAble::_refreshAdvancedProgress() {
     const Progress progress = _getProgress(m_level, m_levelTotal, m_stars, m_starsTotal, m_goldFish, m_goldFishTotal);
+    // The sparkle of a complete world stays for the run once made.
+    if (progress.complete && !m_star) {
+        m_star = std::make_unique<graphics::StarAnimationRandom>(BitmapkontextNames::starBigSmallstarBigArt);
+        struct Band {
+            double x0, x1, y0, y1;
+        };
+        const Band bands[] = {{20, 39, 10, 240}, {245, 264, 10, 240}, {20, 264, 10, 30}, {20, 264, 200, 220}};
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Band& band : bands)
+                m_star->_addStar(static_cast<std::int32_t>(band.x0 + m_runtime.random() * (band.x1 - band.x0)),
+                                 band.y0 + m_runtime.random() * (band.y1 - band.y0));
+        m_graphics->addChild(*m_star);
+    }
     m_border->_setTexture(config::GraphicsDatabase::_getTexture(progress.complete ? BitmapkontextNames::worldBgCompleted
                                                                                   : BitmapkontextNames::worldBg));
     m_worldCompleted->_colorRedraw(progress.colour);
@@ -248,6 +262,24 @@ void WorldItemPlayAble::_setSelectWorld(bool selected) {
 }
 
 void WorldItemPlayAble::o_unlockEffect() {
+    // A flare behind the card grows, holds and shrinks away.
+    m_flareTween._remove();
+    if (m_flare) m_flare->dispose();
+    m_flare = std::make_unique<graphics::FlareAnimationModul>(3.6, 2);
+    m_flare->alpha(1);
+    m_flare->_setScale(0.5, 0.5);
+    m_flare->x(128);
+    m_flare->y(168);
+    m_graphics->addChildAt(*m_flare, 0);
+    m_flareShown = true;
+    m_flareTween = StaticManager::_getGTween(m_flare.get(), 40, true, foundation::GTween::REPEAT_REVERSE, 1);
+    m_flareTween->_delayOthersTime = 60;
+    m_flareTween->_setEaseSineOut();
+    m_flareTween->_activatedScale(1.3, 1.3);
+    m_flareTween->_callBackTweenFinishOnce([this] {
+        m_flareShown = false;
+        m_flare->dispose();
+    });
     for (int i = 0; i < BUBBLES; ++i) {
         auto* bubble = StaticManager::_getSpriteTextured(m_runtime.random() > 0.2 ? BitmapkontextNames::bubblesMenu
                                                                                   : BitmapkontextNames::bigBubble);

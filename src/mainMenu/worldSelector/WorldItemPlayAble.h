@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/GTweenRef.h"
+#include "graphics/animations/FlareAnimationModul.h"
+#include "graphics/animations/StarAnimationRandom.h"
 #include "gui/BuyWorldButton.h"
 #include "gui/HightlightComponent.h"
 #include "gui/LoadingStatus.h"
@@ -61,6 +64,10 @@ public:
     std::int32_t _getValue() const { return m_value; }
     // Bubbles of the unlock effect still rising.
     std::int32_t _getBubbles() const { return m_bubbles; }
+    // The flare of the unlock effect while it runs, and the sparkle of a
+    // complete world once it was made.
+    graphics::FlareAnimationModul* _getFlare() const { return m_flareShown ? m_flare.get() : nullptr; }
+    graphics::StarAnimationRandom* _getSparkle() const { return m_star.get(); }
 
 protected:
     void o_completed() override;
@@ -89,6 +96,10 @@ private:
     double m_timerTime = 0;
     std::int32_t m_value = 0;
     std::int32_t m_stars = 0, m_starsTotal = 0, m_level = 0, m_levelTotal = 0, m_goldFish = 0, m_goldFishTotal = 0;
+    std::unique_ptr<graphics::StarAnimationRandom> m_star;
+    std::unique_ptr<graphics::FlareAnimationModul> m_flare;
+    foundation::GTweenRef m_flareTween;
+    bool m_flareShown = false;
     std::unique_ptr<gui::HightlightComponent> m_component;
     std::int32_t m_bubbles = 0;
 };

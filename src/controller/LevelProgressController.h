@@ -1,0 +1,56 @@
+#pragma once
+// The controller's part of the progress gates and the hints: the two tutorial
+// hands and the progress mediator, built once; the level's preparing and
+// ready steps; the payment for a solution step; the first-time info boxes.
+// The controller calls _activate when the level is left and shown again and
+// _update once per frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controller/InGameHudController.h"
+#include "engine/GameCoreMediator.h"
+#include "foundation/IGlobalStage.h"
+#include "gui/GUIManager.h"
+#include "gui/TutorialViewPortManager.h"
+#include "ingame/PlayerProgressMediator.h"
+#include "ingame/TutorialHandMove.h"
+#include "ingame/TutorialHandOnPlace.h"
+#include "playerProfile/PlayerProfile.h"
+
+namespace morvi::controller {
+
+class LevelProgressController {
+public:
+    static constexpr std::int32_t LEVEL_START_SOUND = 17;
+
+    LevelProgressController(engine::GameCoreMediator& gameCore, playerProfile::PlayerProfile& profile,
+                            gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                            gui::TutorialViewPortManager& spotlight, InGameHudController& hudController,
+                            std::function<std::int64_t()> timer);
+    ~LevelProgressController();
+    LevelProgressController(const LevelProgressController&) = delete;
+    LevelProgressController& operator=(const LevelProgressController&) = delete;
+
+    void o_levelPreparing(const std::string& levelId);
+    void o_levelStart();
+    // The solution button's product: free once every step is revealed, else
+    // paid at its current price when the coins cover it.
+    void o_showSolution(const std::string& productId);
+    void _activate(bool activate) { m_progress->_activate(activate); }
+    void _update() { m_progress->_update(); }
+
+    ingame::PlayerProgressMediator& _getPlayerProgressMediator() { return *m_progress; }
+    ingame::TutorialHandOnPlace& _getHand() { return m_hand; }
+
+private:
+    engine::GameCoreMediator& m_gameCore;
+    ingame::TutorialHandOnPlace m_hand;
+    ingame::TutorialHandMove m_handMove;
+    std::unique_ptr<ingame::PlayerProgressMediator> m_progress;
+    platform::SlotId m_preparingSlot = 0, m_readySlot = 0, m_solutionSlot = 0;
+};
+
+}  // namespace morvi::controller

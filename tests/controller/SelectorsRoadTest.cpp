@@ -1,0 +1,74 @@
+// The game binary headless: from the main menu through the campaign's world
+// strip and the first world's page of levels into the first level, played
+// by its best way, and from its result back to the level selector.
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ToolRun.h"
+
+namespace morvi::controller {
+namespace {
+
+using testsupport::TemporaryFolder;
+
+std::vector<std::string> values(const std::string& events, const std::string& event) {
+    std::vector<std::string> ids;
+    const std::string tag = "\"event\":\"" + event + "\",\"id\":\"";
+    for (std::size_t at = events.find(tag); at != std::string::npos; at = events.find(tag, at + 1)) {
+        const std::size_t from = at + tag.size();
+        ids.push_back(events.substr(from, events.find('"', from) - from));
+    }
+    return ids;
+}
+
+// The level's best way as script lines: "C,R;C,R" becomes tap-cell lines.
+std::string bestWayTaps(const std::filesystem::path& level) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(level.c_str())) << level;
+    std::istringstream steps(doc.document_element().attribute("bestWay").as_string());
+    std::string out, step;
+    while (std::getline(steps, step, ';')) {
+        const auto comma = step.find(',');
+        out += "tap-cell " + step.substr(0, comma) + " " + step.substr(comma + 1) + "\nwait 60\n";
+    }
+    return out;
+}
+
+TEST(SelectorsRoadTest, CampaignTheCentredWorldItsFirstLevelAndBack) {
+    TemporaryFolder folder("morvi-selectors-road");
+    const auto script = folder.path() / "road.txt";
+    // In a 1280 x 720 window the centred card lies around the middle and the
+    // page's first button around (378, 175).
+    std::ofstream(script) << "wait 150\ntap-text #BUTTON_CAMPAIGN\nwait 40\n"
+                             "tap 640 360\nwait 40\ntap 378 175\nwait 120\n"
+                          << bestWayTaps(std::filesystem::path(MORVI_LEVELS_DIR) / "classic/world_0/level_0.xml")
+                          << "wait 300\n"
+                             // The level-completed dialog's main-menu button, the first of its row.
+                             "tap 422 480\nwait 60\n";
+    const auto events = folder.path() / "events.jsonl";
+    const auto run = testsupport::runTool(
+        MORVI_BINARY,
+        {"--headless", "--frames", "900", "--size", "1280x720", "--data-dir", (folder.path() / "data").string(),
+         "--script", script.string(), "--events", events.string()},
+        folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = testsupport::readText(events);
+    EXPECT_EQ(values(text, "screen"),
+              (std::vector<std::string>{"SCREEN_MAIN_MENU", "classic", "classic/world_0", "classic/world_0"}))
+        << text;
+    EXPECT_EQ(values(text, "levelStart"), std::vector<std::string>{"classic/world_0/level_0"}) << text;
+    EXPECT_NE(text.find("\"event\":\"levelResult\",\"id\":\"classic/world_0/level_0\",\"victory\":true"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace
+}  // namespace morvi::controller
