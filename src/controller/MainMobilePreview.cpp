@@ -393,7 +393,22 @@ void MainMobilePreview::o_wireMenus() {
     menu->SIGNAL_POP_UP_COMMING_SOON.add([this] {
         if (m_popUpComingSoon) m_popUpComingSoon->_activate(true);
     });
-    menu->SIGNAL_PLAY_VIDEO.add([](bool playing) { GameEvents::_emit("video", {{"playing", playing}}); });
+    menu->SIGNAL_PLAY_VIDEO.add([this](bool playing) {
+        GameEvents::_emit("video", {{"playing", playing}});
+        // No tap reaches the menus while the story plays; sound and banner wait.
+        m_globalStage->_disableCallbacks(playing);
+        if (m_guiNode) m_guiNode->visible(!playing);
+        if (auto* sound = soundEngine::SoundModel::_getInstance()) {
+            if (playing) {
+                sound->_getSoundEngine()._pause();
+                sound->_getMusicEngine()._pauseCurrentPlaylist();
+            } else {
+                sound->_getSoundEngine()._continue();
+                sound->_getMusicEngine()._continueOrPlay();
+            }
+        }
+        if (playing && m_adsManager) m_adsManager->_hideBanner();
+    });
     // News and coupons are not built: their requests go unanswered.
 }
 
