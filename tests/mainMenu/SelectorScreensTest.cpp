@@ -61,23 +61,31 @@ TEST(ScreenLevelSelector, TheHighlightMovesOnlyOnASelectionWithoutAnimation) {
 
 // The in-game background shows the same picture and writes its own
 // registration point into it: the menu's background keeps covering the stage.
+// The node under root showing the texture, or none.
+platform::Node* showing(platform::Node& root, const platform::Texture* texture) {
+    if (root.texture().get() == texture) return &root;
+    for (std::size_t i = 0; i < root.numChildren(); ++i)
+        if (platform::Node* found = showing(*root.getChildAt(i), texture)) return found;
+    return nullptr;
+}
+
 TEST(ScreenEngine, TheBackgroundCoversTheStageWhateverTheLevelWroteIntoItsPicture) {
     MenuStage& s = MenuStage::shared();
     ScreenEngine engine(s.gui, s.hub, s.runtime);
-    auto* background = static_cast<gstage::GSpriteElementary*>(engine._getContainer()->getChildAt(0));
-    ASSERT_EQ(background->texture().get(), s.texture(config::BitmapkontextNames::mainBackGroundClassic));
+    const platform::Texture* sea = s.texture(config::BitmapkontextNames::mainBackGroundClassic);
+    platform::Node* background = showing(*engine._getContainer(), sea);
+    ASSERT_NE(background, nullptr);
     auto* inGame = gui::StaticManager::_getSpriteTextured(config::BitmapkontextNames::mainBackGroundClassic);
     inGame->_setPivotOnTextureByPercent(0, 0);
     // The picture's drawn rectangle is centred on the node's place less the
     // pivot, scaled.
     const auto t = background->worldTransform();
-    const platform::Texture& picture = *background->texture();
-    const double left = t.tx - t.a * (picture.pivotX() * picture.scaleFactor() + picture.displayWidth() / 2.0);
-    const double top = t.ty - t.d * (picture.pivotY() * picture.scaleFactor() + picture.displayHeight() / 2.0);
+    const double left = t.tx - t.a * (sea->pivotX() * sea->scaleFactor() + sea->displayWidth() / 2.0);
+    const double top = t.ty - t.d * (sea->pivotY() * sea->scaleFactor() + sea->displayHeight() / 2.0);
     EXPECT_LE(left, 0);
     EXPECT_LE(top, 0);
-    EXPECT_GE(left + t.a * picture.displayWidth(), MenuStage::WIDTH);
-    EXPECT_GE(top + t.d * picture.displayHeight(), MenuStage::HEIGHT);
+    EXPECT_GE(left + t.a * sea->displayWidth(), MenuStage::WIDTH);
+    EXPECT_GE(top + t.d * sea->displayHeight(), MenuStage::HEIGHT);
     gui::StaticManager::_setSprite(inGame);
 }
 
