@@ -420,8 +420,7 @@ void MainMobilePreview::o_backToMenu() {
 void MainMobilePreview::o_wireMenus() {
     mainMenu::MainMenuMediator* menu = _getMainMenu();
     if (!menu) return;
-    // The trainings switch the button to its normal look once they exist.
-    menu->_achievemetnsButtonVisible(false);
+    // The trainings' rules set the trainings button's look.
     menu->SIGNAL_START_LEVEL_ID.add([this](const std::string& id) { o_startLevelFromMenu(id); });
     menu->SIGNAL_BUY_WORLD.add([this](const std::string& id) { o_buyWorld(id); });
     menu->SIGNAL_POP_UP_COMMING_SOON.add([this] {
