@@ -10,6 +10,7 @@
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
 #include "playerProfile/GoldLogic.h"
+#include "config/GraphicsDatabase.h"
 #include "popUp/DialogScreen.h"
 
 namespace morvi::controller {
@@ -39,6 +40,8 @@ struct Game {
         trainings._initAfterEvents();
     }
     static Game& get() {
+        // Other fixtures of this program install their own pictures.
+        config::GraphicsDatabase::_setDatabase(DialogScreen::get().database);
         static Game* g = new Game();
         return *g;
     }
