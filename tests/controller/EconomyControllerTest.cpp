@@ -12,8 +12,7 @@
 #include "controller/EconomyController.h"
 #include "economy/Offer.h"
 #include "playerProfile/GoldLogic.h"
-#include "config/GraphicsDatabase.h"
-#include "popUp/DialogScreen.h"
+#include "DialogPictures.h"
 
 namespace morvi::controller {
 namespace {
@@ -44,6 +43,9 @@ struct Game {
         profile = std::make_unique<playerProfile::PlayerProfile>([] { return DialogScreen::rt().wallClock(); },
                                                                   [] { return 0.5; });
         profile->_initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        // A first start: the start offer's try, a second later, begins none.
+        profile->_setGlobalApplicationStarts(1);
+        profile->_setGlobalTimeFirstRun(DialogScreen::rt().wallClock());
         economy = std::make_unique<EconomyController>(
             DialogScreen::rt(), ads, *profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
             std::vector<std::string>{WORLD}, EconomyController::Pause{[this] { ++pauses; }, [this] { ++resumes; }},
@@ -51,9 +53,8 @@ struct Game {
             [this](const std::string& w, std::int32_t type, double left) { locks.push_back({w, type, left}); });
     }
     static Game& get() {
-        // Other fixtures of this program install their own pictures.
-        config::GraphicsDatabase::_setDatabase(DialogScreen::get().database);
-        static Game* g = new Game();
+        test::dialogScreen();
+        static Game* g = (test::remakeFonts(), new Game());
         return *g;
     }
     void closeAdvert() {
@@ -111,6 +112,8 @@ TEST(EconomyController, AnOffersPricesAreInForceWhileItRunsAndRestoredAfter) {
     EXPECT_TRUE(g.economy->_getOffers()._getRunning().empty());
     EXPECT_EQ(GoldLogic::_getGoldById(GoldLogic::SKIN_POOP), normal);
     EXPECT_FALSE(g.economy->_getShop()._getItem("POOP")->_isOnOffer());
+    DialogScreen::step(50);
+    EXPECT_TRUE(g.economy->_getOffers()._getRunning().empty()) << "the start offer's try began none";
 }
 
 TEST(EconomyController, ASkinBoughtAtAnOfferPriceEndsThatOfferForGood) {
@@ -125,6 +128,7 @@ TEST(EconomyController, ASkinBoughtAtAnOfferPriceEndsThatOfferForGood) {
     EXPECT_TRUE(g.economy->_getOffers()._getRunning().empty());
     g.economy->_startOffers();
     EXPECT_TRUE(g.economy->_getOffers()._getRunning().empty()) << "not taken up again";
+    DialogScreen::step(50);
     GoldLogic::_init();
 }
 

@@ -10,8 +10,7 @@
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
 #include "playerProfile/GoldLogic.h"
-#include "config/GraphicsDatabase.h"
-#include "popUp/DialogScreen.h"
+#include "DialogPictures.h"
 
 namespace morvi::controller {
 namespace {
@@ -40,9 +39,8 @@ struct Game {
         trainings._initAfterEvents();
     }
     static Game& get() {
-        // Other fixtures of this program install their own pictures.
-        config::GraphicsDatabase::_setDatabase(DialogScreen::get().database);
-        static Game* g = new Game();
+        test::dialogScreen();
+        static Game* g = (test::remakeFonts(), new Game());
         return *g;
     }
     void win(const std::string& rank) {
