@@ -72,6 +72,10 @@ void MainMobilePreview::o_startLoadings() {
     in.bannerDraw2 = m_runtime.random();
     const auto metrics = foundation::ScreenMetrics::_compute(in);
     foundation::ScreenMetrics::_apply(metrics);
+    // Large screens keep the atlas pages' pixel copies to rebuild textures
+    // after a lost GPU context; this renderer reports a lost context instead
+    // of restoring it, so nothing would read them: they go once uploaded.
+    Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU = true;
     gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
     gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
     Constants::_ALLOW_INTRO = false;
@@ -395,8 +399,10 @@ void MainMobilePreview::o_collectFromAdvertisement() {
     m_popUpLevelCompleted->_hideCollect();
     if (!m_adsManager || !m_adsManager->_isVideoAdReady()) return;
     if (m_levelExecute && m_levelExecute->_getCurrentLevelID()) m_collectLevel = *m_levelExecute->_getCurrentLevelID();
-    o_deactivate();
     m_adsManager->_showVideoAdIfReady();
+    // Paused only while a video really plays, so that its end resumes it.
+    if (m_ads->showing() == platform::Ads::Showing::Video) o_deactivate();
+    else m_collectLevel.reset();
 }
 
 void MainMobilePreview::o_showBanner() {
@@ -444,7 +450,22 @@ void MainMobilePreview::o_wireMenus() {
     menu->SIGNAL_POP_UP_COMMING_SOON.add([this] {
         if (m_popUpComingSoon) m_popUpComingSoon->_activate(true);
     });
-    menu->SIGNAL_PLAY_VIDEO.add([](bool playing) { GameEvents::_emit("video", {{"playing", playing}}); });
+    menu->SIGNAL_PLAY_VIDEO.add([this](bool playing) {
+        GameEvents::_emit("video", {{"playing", playing}});
+        // No tap reaches the menus while the story plays; sound and banner wait.
+        m_globalStage->_disableCallbacks(playing);
+        if (m_guiNode) m_guiNode->visible(!playing);
+        if (auto* sound = soundEngine::SoundModel::_getInstance()) {
+            if (playing) {
+                sound->_getSoundEngine()._pause();
+                sound->_getMusicEngine()._pauseCurrentPlaylist();
+            } else {
+                sound->_getSoundEngine()._continue();
+                sound->_getMusicEngine()._continueOrPlay();
+            }
+        }
+        if (playing && m_adsManager) m_adsManager->_hideBanner();
+    });
     // News and coupons are not built: their requests go unanswered.
 }
 

@@ -4,7 +4,10 @@
 
 #include "loaders/vo/levelDef/CategoryDef.h"
 #include "loaders/vo/levelDef/WorldDef.h"
+#include "mainMenu/ScreenArena.h"
 #include "mainMenu/ScreenCategories.h"
+#include "mainMenu/ScreenCredits.h"
+#include "mainMenu/ScreenPlayVideo.h"
 #include "mainMenu/ScreenGroupSelector.h"
 #include "mainMenu/ScreenLevelEditor.h"
 
@@ -40,14 +43,16 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
     m_screenEngine->_hide();
     m_mainMenu->SIGNAL_SHOP_SKIN.add([this] { SIGNAL_POP_UP_SHOP_SKIN.dispatch(); });
 
-    // 3. The fixed screens; the extras, credits, arena and video screens are
-    // placeholders until they land (the video screen's playing signal is
-    // relayed as SIGNAL_PLAY_VIDEO then).
+    // 3. The fixed screens; the video screen's playing signal is relayed as
+    // SIGNAL_PLAY_VIDEO.
     o_register(S::SCREEN_MAIN_MENU, m_mainMenu);
-    o_register(S::SCREEN_CREDITS, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_CREDITS, S::SCREEN_EXTRA));
-    o_register(S::SCREEN_EXTRA, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_EXTRA, S::SCREEN_MAIN_MENU));
-    o_register(S::SCREEN_ARENA, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_ARENA, S::SCREEN_MAIN_MENU));
-    o_register(S::SCREEN_PLAY_VIDEO, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_PLAY_VIDEO, S::SCREEN_EXTRA));
+    o_register(S::SCREEN_CREDITS, o_make<ScreenCredits>(guiManager, globalStage));
+    m_extra = o_make<ScreenExtra>(guiManager, playerProfile, runtime);
+    o_register(S::SCREEN_EXTRA, m_extra);
+    o_register(S::SCREEN_ARENA, o_make<ScreenArena>(guiManager, playerProfile));
+    auto* video = o_make<ScreenPlayVideo>(guiManager, globalStage, playerProfile, runtime);
+    video->SIGNAL_VIDEO_PLAY.add([this](bool playing) { SIGNAL_PLAY_VIDEO.dispatch(playing); });
+    o_register(S::SCREEN_PLAY_VIDEO, video);
 
     // 4. The main screen's news and trainings requests.
     m_mainMenu->SIGNAL_OPEN_NEWS.add([this] { SIGNAL_POP_UP_NEWS.dispatch(); });

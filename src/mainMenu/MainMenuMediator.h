@@ -18,6 +18,7 @@
 #include "loaders/MainDataBase.h"
 #include "mainMenu/ScreenDefault.h"
 #include "mainMenu/ScreenEngine.h"
+#include "mainMenu/ScreenExtra.h"
 #include "mainMenu/ScreenMainMenu.h"
 #include "mainMenu/ScreenPlaceholder.h"
 #include "mainMenu/levelSelector/ScreenLevelSelector.h"
@@ -34,8 +35,7 @@ public:
     static constexpr double NEXT_SLICE_MS = 30;
     static constexpr double INICIALIZED_MS = 6;
 
-    // The extras, credits, video and arena screens and the leaderboard stand
-    // in as placeholders until they land.
+    // The leaderboard stands in as a placeholder until it lands.
     using WorldSelector = ScreenWorldSelector;
     using LevelSelector = ScreenLevelSelector;
 
@@ -79,6 +79,8 @@ public:
 
     ScreenEngine& _getScreenEngine() const { return *m_screenEngine; }
     ScreenMainMenu& _getMainMenu() const { return *m_mainMenu; }
+    // The application's version text for the extras screen.
+    void _setVersion(const std::string& version) { m_extra->_setVersion(version); }
     bool _isInicialized() const { return m_inicialized; }
 
     platform::Signal<const std::string&> SIGNAL_START_LEVEL_ID;
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<ScreenEngine> m_screenEngine;
     ScreenMainMenu* m_mainMenu = nullptr;
     ScreenDefault* m_leaderBoard = nullptr;
+    ScreenExtra* m_extra = nullptr;
     WorldSelector* m_worldSelector = nullptr;
     std::map<std::string, LevelSelector*> m_levelSelectors;
     std::map<std::string, WorldSelector*> m_worldSelectors;
