@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainAbstract.h"
+#include "controller/EconomyController.h"
 #include "controller/InGameHudController.h"
 #include "graphics/background/Foreground.h"
 #include "controller/LevelProgressController.h"
@@ -118,6 +119,7 @@ private:
     void o_wireInGameMenu();
     void o_wireAds();
     void o_createTrainings();
+    void o_createEconomy();
     // A "dialog" event whenever a watched dialog opens or closes.
     void o_watchDialogs();
     // A "screen" event whenever the shown menu changes screen.
@@ -166,6 +168,8 @@ private:
     // The trainings, paid for shares through the rewarded video.
     std::unique_ptr<RewardedVideoAds> m_rewardedVideo;
     std::unique_ptr<TrainingsController> m_trainings;
+    // Interstitials, offers and the world time lock.
+    std::unique_ptr<EconomyController> m_economy;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };
