@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainAbstract.h"
+#include "controller/LeaderBoardController.h"
 #include "controller/InGameHudController.h"
 #include "graphics/background/Foreground.h"
 #include "controller/LevelProgressController.h"
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<mainMenu::MainMenuInGameMediator> m_inGameMenu;
     // The dialogs the back key closes, first open first.
     popUp::PopUpBackKeyList m_backKeyList;
+    std::unique_ptr<LeaderBoardController> m_leaderBoardController;
     struct WatchedDialog {
         const char* name;
         const gui::PopUpAbstract* dialog;
