@@ -4,7 +4,11 @@
 #include <tuple>
 
 #include "config/BitmapkontextNames.h"
+#include "controller/DemoLevel.h"
 #include "controller/MainMobilePreview.h"
+#include "engine/IInGameBackground.h"
+#include "graphics/skins/AnimationFactory.h"
+#include "graphics/skins/SkinManager.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
 #include "graphics/animations/AnimationKeeper.h"
@@ -83,14 +87,34 @@ void chainStep(gstage::GStageII& stage, std::int32_t frame, std::int32_t row) {
 
 }  // namespace
 
-bool DemoEffects::_open(MainMobilePreview& game, const platform::CommandLine&) {
+bool DemoEffects::_open(MainMobilePreview& game, const platform::CommandLine& options) {
     if (!game.m_gStage || !game.m_guiManager || !game.m_globalStage) {
         std::fprintf(stderr, "demo-effects: the in-game stage is not up\n");
         return false;
     }
-    game.m_demoView = std::make_shared<DemoEffects>(game.m_runtime, *game.m_gStage, *game.m_guiManager,
-                                                    *game.m_globalStage);
+    if (!options.skin.empty()) {
+        const std::string skin = DemoLevel::_skinId(options.skin);
+        if (skin.empty()) {
+            std::fprintf(stderr, "morvi: there is no skin '%s' (CLASSIC, ALIEN, TECHNIC, POOP, CANDY or SHAPES)\n",
+                         options.skin.c_str());
+            return false;
+        }
+        game.o_changeSkin(skin);
+    }
+    auto view = std::make_shared<DemoEffects>(game.m_runtime, *game.m_gStage, *game.m_guiManager, *game.m_globalStage);
+    if (game.m_skinManager) view->o_showBackground(game.m_skinManager->_getAnimationFactory());
+    game.m_demoView = view;
     return true;
+}
+
+void DemoEffects::o_showBackground(graphics::AnimationFactory* factory) {
+    if (!factory) return;
+    std::unique_ptr<gstage::Animation> background = factory->_getAnimation(graphics::AnimationFactory::INGAME_BACKGROUND);
+    if (!dynamic_cast<engine::IInGameBackground*>(background.get())) return;
+    // The skin's own sea replaces the plain one.
+    m_stage._removeGraphics(*m_backdrop);
+    m_stage._addAmimation(background.get());
+    m_background = std::move(background);
 }
 
 DemoEffects::DemoEffects(platform::Runtime& runtime, gstage::GStageII& stage, gui::GUIManager& gui,
@@ -123,6 +147,7 @@ DemoEffects::~DemoEffects() {
     m_gui._getLayer()._removeChild(m_decorations);
     gui::StaticManager::_setSpriteGUI(m_decorations);
     m_stage._removeGraphics(*m_backdrop);
+    if (auto* background = dynamic_cast<engine::IInGameBackground*>(m_background.get())) background->_remove();
     playerProfile::GoldLogic::_setGoldAbsolute(m_coins);
 }
 

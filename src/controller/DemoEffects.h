@@ -2,7 +2,8 @@
 // The developer view of --demo-effects: the in-game effects, the reward
 // bubbles, the stars and flares and the logo, one scene after another
 // (SCENE_FRAMES each, then from the start again), each named in the corner,
-// so that a headless screenshot at a chosen frame shows one of them.
+// so that a headless screenshot at a chosen frame shows one of them, over
+// the in-game background of the current skin (--skin chooses it).
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@
 
 namespace morvi::fonts {
 class MTextField;
+}
+namespace morvi::graphics {
+class AnimationFactory;
 }
 
 namespace morvi::controller {
@@ -47,6 +51,8 @@ private:
         // Called on every frame of the scene with its frame number, from 0.
         std::function<void(std::int32_t frame)> step;
     };
+    // The current skin's in-game background in place of the plain picture.
+    void o_showBackground(graphics::AnimationFactory* factory);
     void o_buildScenes();
     void o_clearDecorations();
     void o_label(const std::string& text);
@@ -59,6 +65,7 @@ private:
     std::vector<Scene> m_scenes;
     std::int32_t m_frame = 0;
     std::unique_ptr<gstage::GSpriteGstage> m_backdrop;
+    std::unique_ptr<gstage::Animation> m_background;
     gui::GSpriteGUI* m_decorations = nullptr;
     fonts::MTextField* m_label = nullptr;
     std::int32_t m_coins = 0;

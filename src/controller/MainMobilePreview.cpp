@@ -72,6 +72,10 @@ void MainMobilePreview::o_startLoadings() {
     in.bannerDraw2 = m_runtime.random();
     const auto metrics = foundation::ScreenMetrics::_compute(in);
     foundation::ScreenMetrics::_apply(metrics);
+    // Large screens keep the atlas pages' pixel copies to rebuild textures
+    // after a lost GPU context; this renderer reports a lost context instead
+    // of restoring it, so nothing would read them: they go once uploaded.
+    Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU = true;
     gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
     gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
     Constants::_ALLOW_INTRO = false;
@@ -119,6 +123,7 @@ void MainMobilePreview::o_finalInit() {
     MainAbstract::o_finalInit();
     o_wireAds();
     o_createDialogs();
+    o_createTrainings();
     m_levelExecute = std::make_unique<engine::LevelExecuteMobileMediator>(*m_gameCoreMediator);
     m_levelExecute->_initMainMenu(*m_mainDatabase, *m_playerProfile, m_globalStage.get());
     auto& level = *m_levelExecute;
@@ -192,6 +197,9 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
     // The video-collect button only once the feature is open and a video is ready.
     const bool collect = m_playerProfile->_getPlayerActionTimes("ENABLED_VIDEO_BUTTON") == 1 && m_adsManager &&
                          m_adsManager->_isVideoAdReady();
+    if (m_trainings)
+        m_trainings->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
+                                     victoryAllTime, addGold, worldCompleted, worldCompletedFirstTime, collect);
     m_inGameMenu->_activate(false);
     m_inGameMenu->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
                                   victoryAllTime, addGold.value_or(std::vector<std::int32_t>{}), worldCompleted,
@@ -234,6 +242,27 @@ void MainMobilePreview::o_createDialogs() {
                         {"PopUpWorldCompleted", m_popUpWorldCompleted.get(), false},
                         {"PopUpInGameMenu", m_popUpInGameMenu.get(), false},
                         {"PopUpLevelCompleted", m_popUpLevelCompleted.get(), false}};
+}
+
+void MainMobilePreview::o_createTrainings() {
+    m_rewardedVideo = std::make_unique<RewardedVideoAds>(*m_adsManager);
+    m_trainings = std::make_unique<TrainingsController>(*m_playerProfile, *m_guiManager, *m_globalStage, m_runtime,
+                                                        m_rewardedVideo.get());
+    TrainingsController& t = *m_trainings;
+    m_conectionStatusRegister._register(&t._getWindowMediator());
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu()) {
+        t._addButton({[menu](bool visible) { menu->_achievemetnsButtonVisible(visible); },
+                      [menu](bool on) { menu->_achievemetnsButtonLighting(on); },
+                      [menu] { menu->_achievemetnsButtonNew(); }});
+        menu->SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
+    }
+    m_backKeyList._register(t._getBasicInfo(), [&t] { t._getBasicInfo()._activate(false); });
+    m_backKeyList._register(t._getSprintInfo(), [&t] { t._getSprintInfo()._activate(false); });
+    m_backKeyList._register(t._getWindow(), [&t] { t._close(); });
+    m_watchedDialogs.push_back({"PopUpGlobalAchievements", &t._getWindow(), false});
+    m_watchedDialogs.push_back({"PopUpGAchBasicInfo", &t._getBasicInfo(), false});
+    m_watchedDialogs.push_back({"PopUpGAchSprintInfo", &t._getSprintInfo(), false});
+    t._initAfterEvents();
 }
 
 void MainMobilePreview::o_wireInGameMenu() {
@@ -346,8 +375,10 @@ void MainMobilePreview::o_collectFromAdvertisement() {
     m_popUpLevelCompleted->_hideCollect();
     if (!m_adsManager || !m_adsManager->_isVideoAdReady()) return;
     if (m_levelExecute && m_levelExecute->_getCurrentLevelID()) m_collectLevel = *m_levelExecute->_getCurrentLevelID();
-    o_deactivate();
     m_adsManager->_showVideoAdIfReady();
+    // Paused only while a video really plays, so that its end resumes it.
+    if (m_ads->showing() == platform::Ads::Showing::Video) o_deactivate();
+    else m_collectLevel.reset();
 }
 
 void MainMobilePreview::o_showBanner() {
@@ -395,7 +426,22 @@ void MainMobilePreview::o_wireMenus() {
     menu->SIGNAL_POP_UP_COMMING_SOON.add([this] {
         if (m_popUpComingSoon) m_popUpComingSoon->_activate(true);
     });
-    menu->SIGNAL_PLAY_VIDEO.add([](bool playing) { GameEvents::_emit("video", {{"playing", playing}}); });
+    menu->SIGNAL_PLAY_VIDEO.add([this](bool playing) {
+        GameEvents::_emit("video", {{"playing", playing}});
+        // No tap reaches the menus while the story plays; sound and banner wait.
+        m_globalStage->_disableCallbacks(playing);
+        if (m_guiNode) m_guiNode->visible(!playing);
+        if (auto* sound = soundEngine::SoundModel::_getInstance()) {
+            if (playing) {
+                sound->_getSoundEngine()._pause();
+                sound->_getMusicEngine()._pauseCurrentPlaylist();
+            } else {
+                sound->_getSoundEngine()._continue();
+                sound->_getMusicEngine()._continueOrPlay();
+            }
+        }
+        if (playing && m_adsManager) m_adsManager->_hideBanner();
+    });
     // News and coupons are not built: their requests go unanswered.
 }
 
@@ -498,6 +544,7 @@ void MainMobilePreview::o_update() {
     o_watchDialogs();
     if (m_inGameHudController) m_inGameHudController->_update();
     if (m_levelProgressController) m_levelProgressController->_update();
+    if (m_trainings) m_trainings->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 

@@ -12,6 +12,8 @@
 #include "controller/InGameHudController.h"
 #include "graphics/background/Foreground.h"
 #include "controller/LevelProgressController.h"
+#include "controller/RewardedVideoAds.h"
+#include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
 #include "engine/LevelExecuteMobileMediator.h"
 #include "ingame/MouseCursor.h"
@@ -115,6 +117,7 @@ private:
     void o_createDialogs();
     void o_wireInGameMenu();
     void o_wireAds();
+    void o_createTrainings();
     // A "dialog" event whenever a watched dialog opens or closes.
     void o_watchDialogs();
     // A "screen" event whenever the shown menu changes screen.
@@ -159,6 +162,9 @@ private:
     std::unique_ptr<ingame::MouseCursor> m_mouseCursor;
     // The darkening veil over the menu scenery, in high quality only.
     std::unique_ptr<graphics::Foreground> m_foreground;
+    // The trainings, paid for shares through the rewarded video.
+    std::unique_ptr<RewardedVideoAds> m_rewardedVideo;
+    std::unique_ptr<TrainingsController> m_trainings;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };

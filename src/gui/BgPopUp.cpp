@@ -1,5 +1,7 @@
 #include "gui/BgPopUp.h"
 
+#include <algorithm>
+
 #include "config/BitmapkontextNames.h"
 #include "config/GraphicsDatabase.h"
 #include "foundation/Constants.h"
@@ -12,6 +14,12 @@ namespace {
 // The screen in design pixels.
 double screenWidth() { return foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM; }
 double screenHeight() { return foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM; }
+// The dim reaches over the banner strip below the stage too, so no bright
+// band stays under a dialog.
+double dimHeight() {
+    using foundation::Constants;
+    return std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * Constants::_CAMERA_ZOOM;
+}
 
 }  // namespace
 
@@ -23,7 +31,7 @@ BgPopUp::BgPopUp(std::int32_t layer)
     m_black->_setPivotOnTextureByPercent(0, 0);
     m_black->mouseEnabled(true);
     m_black->_width(screenWidth());
-    m_black->_height(screenHeight());
+    m_black->_height(dimHeight());
     m_root->addChild(*m_black);
     m_glow->_setColor(0x75A6FF);
     m_glow->_setPivotOnTextureByPercent(0, 0);

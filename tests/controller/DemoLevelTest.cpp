@@ -62,9 +62,12 @@ TEST(DemoLevelTest, TheSkinOptionNamesTheSixSkinsInAnyCase) {
     EXPECT_EQ(DemoLevel::_skinId(""), "");
 }
 
-// Per channel, and the share of pixels allowed beyond it (drivers round differently).
-constexpr int kTolerance = 8;
-constexpr double kOutliers = 0.005;
+// Per channel, and the share of pixels allowed beyond it: drivers round
+// differently, and the bubbles and the plants' sway stand where the random
+// draws and the frames of start-up before the level left them. A wrong
+// skin, background, grid or row of pieces is far beyond it.
+constexpr int kTolerance = 26;
+constexpr double kOutliers = 0.03;
 
 class DemoLevelPicture : public ::testing::TestWithParam<const char*> {};
 

@@ -314,7 +314,7 @@ def ach_light():
     return svg(22, 84, body, defs)
 
 
-@sprite("clickArea")
+@sprite("clickArea", "Graphics")
 def click_area():
     defs = radial("tap", [(0, WHITE, 0.25), (0.5, WHITE, 0.15), (0.72, WHITE, 0.9), (0.86, WHITE, 0.35),
                           (1, WHITE, 0)])
@@ -592,8 +592,8 @@ def mine(lit):
     return svg(72, 72, body, defs)
 
 
-SPRITES["boostMinesOff"] = ("GuiLinear", lambda: mine(False))
-SPRITES["boostMinesOn"] = ("GuiLinear", lambda: mine(True))
+SPRITES["boostMinesOff"] = ("Graphics", lambda: mine(False))
+SPRITES["boostMinesOn"] = ("Graphics", lambda: mine(True))
 
 
 # ------------------------------------------------------- button backgrounds
@@ -818,7 +818,7 @@ def digit(value):
 
 
 for _d in range(6):
-    SPRITES[f"count_{_d}"] = ("GuiLinear", lambda v=_d: digit(v))
+    SPRITES[f"count_{_d}"] = ("Graphics", lambda v=_d: digit(v))
 
 
 # ------------------------------------------------------------ done marks
