@@ -228,6 +228,10 @@ void MainMobilePreview::o_createDialogs() {
 
     m_backKeyList._register(*m_popUpClose, [this] { m_popUpClose->_backClick(); });
     m_backKeyList._register(*m_popUpComingSoon, [this] { m_popUpComingSoon->_backClick(); });
+    m_leaderBoardController = std::make_unique<LeaderBoardController>(
+        gui, hub, platform::NativeTextInput::Services{m_runtime, m_textEngine, m_renderer.textures()}, *m_playerProfile,
+        m_backKeyList);
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu()) m_leaderBoardController->_wire(*menu);
     m_backKeyList._register(*m_popUpGoOnline);
     m_backKeyList._register(*m_popUpWorldCompleted, [this] { m_popUpWorldCompleted->_backClick(); });
     m_backKeyList._register(*m_popUpInGameMenu, [this] { m_popUpInGameMenu->_backClick(); });

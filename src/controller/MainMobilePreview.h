@@ -10,16 +10,20 @@
 #include "app/MainAbstract.h"
 #include "controller/EconomyController.h"
 #include "controller/InGameHudController.h"
-#include "graphics/background/Foreground.h"
+#include "controller/LeaderBoardController.h"
 #include "controller/LevelProgressController.h"
 #include "controller/RewardedVideoAds.h"
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
 #include "economy/AdvertisementMediator.h"
 #include "engine/LevelExecuteMobileMediator.h"
+#include "graphics/background/Foreground.h"
 #include "ingame/MouseCursor.h"
 #include "mainMenu/MainMenuInGameMediator.h"
+#include "mainMenu/MainMenuMediator.h"
+#include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/Ads.h"
+#include "platform/services/LocalNotifications.h"
 #include "popUp/PopUpBackKeyList.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpComingSoon.h"
@@ -27,9 +31,6 @@
 #include "popUp/PopUpInGameMenu.h"
 #include "popUp/PopUpLevelCompleted.h"
 #include "popUp/PopUpWorldCompleted.h"
-#include "mainMenu/MainMenuMediator.h"
-#include "platform/runtime/ScriptPlayer.h"
-#include "platform/services/LocalNotifications.h"
 #include "utils/connection/IInternetConnection.h"
 
 namespace morvi::controller {
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<mainMenu::MainMenuInGameMediator> m_inGameMenu;
     // The dialogs the back key closes, first open first.
     popUp::PopUpBackKeyList m_backKeyList;
+    std::unique_ptr<LeaderBoardController> m_leaderBoardController;
     struct WatchedDialog {
         const char* name;
         const gui::PopUpAbstract* dialog;

@@ -63,9 +63,12 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
     for (const auto& category : m_categoryDefs) categories->_addCategory(*category, category->_categoryID);
     o_register(S::SCREEN_CATEGORIES, categories);
 
-    // 6. The leaderboard screen (a placeholder until it lands; its nickname
-    // request is relayed as SIGNAL_POP_UP_CHANGE_NICK then).
-    m_leaderBoard = o_make<ScreenPlaceholder>(guiManager, S::SCREEN_LEADERBOARDS, S::SCREEN_MAIN_MENU);
+    // 6. The leaderboard screen; its nickname request is relayed as
+    // SIGNAL_POP_UP_CHANGE_NICK.
+    m_leaderBoard = o_make<leaderBoard::ScreenLeaderBoard>(guiManager, globalStage, playerProfile);
+    m_leaderBoard->SIGNAL_SHOW_NICK_NAME_POP_UP.add([this] { SIGNAL_POP_UP_CHANGE_NICK.dispatch(); });
+    m_nickSlot = playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add(
+        [this](const std::string& nick) { m_leaderBoard->_changePlayerNickName(nick); });
     o_register(S::SCREEN_LEADERBOARDS, m_leaderBoard);
 
     // 7. A world selector per category, a level (or group) selector per world.
@@ -104,6 +107,7 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
 }
 
 MainMenuMediator::~MainMenuMediator() {
+    m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.remove(m_nickSlot);
     if (m_sliceTimer) m_runtime.clearTimeout(m_sliceTimer);
     if (m_readyTimer) m_runtime.clearTimeout(m_readyTimer);
     m_screenEngine.reset();
@@ -153,9 +157,7 @@ void MainMenuMediator::_changeScreen(const std::string& screenId, std::int32_t t
     m_screenEngine->_changeScreen(screenId, type);
 }
 
-void MainMenuMediator::_setConectionStatus(bool) {
-    // The leaderboard screen hears the connection here once it lands.
-}
+void MainMenuMediator::_setConectionStatus(bool online) { m_leaderBoard->_setConectionStatus(online); }
 
 MainMenuMediator::LevelSelector* MainMenuMediator::o_levelSelector(const std::string& worldId) const {
     (void)m_screenEngine->_getScreen(worldId);

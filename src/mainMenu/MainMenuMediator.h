@@ -14,6 +14,7 @@
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
 #include "interfaces/IMainMenuMediator.h"
+#include "leaderBoard/ScreenLeaderBoard.h"
 #include "loaders/LevelLoader.h"
 #include "loaders/MainDataBase.h"
 #include "mainMenu/ScreenDefault.h"
@@ -35,7 +36,6 @@ public:
     static constexpr double NEXT_SLICE_MS = 30;
     static constexpr double INICIALIZED_MS = 6;
 
-    // The leaderboard stands in as a placeholder until it lands.
     using WorldSelector = ScreenWorldSelector;
     using LevelSelector = ScreenLevelSelector;
 
@@ -54,8 +54,8 @@ public:
     bool _isShowed() const { return m_screenEngine->_isShowed(); }
     void _remove() { m_screenEngine->_remove(); }
     const loaders::CategoryList& _getCategoryDefs() const { return m_categoryDefs; }
-    // The player's 0-based rank; 0 until the leaderboard screen lands.
-    std::int32_t _playerCurrenPosition() const { return 0; }
+    // The player's 0-based rank.
+    std::int32_t _playerCurrenPosition() { return m_leaderBoard->_playerCurrenPosition(); }
     void _setConectionStatus(bool online) override;
 
     void _setLevelStatus(const std::string& levelId, const std::string& status,
@@ -115,7 +115,8 @@ private:
     std::vector<std::unique_ptr<ScreenDefault>> m_screens;
     std::unique_ptr<ScreenEngine> m_screenEngine;
     ScreenMainMenu* m_mainMenu = nullptr;
-    ScreenDefault* m_leaderBoard = nullptr;
+    leaderBoard::ScreenLeaderBoard* m_leaderBoard = nullptr;
+    platform::SlotId m_nickSlot = 0;
     ScreenExtra* m_extra = nullptr;
     WorldSelector* m_worldSelector = nullptr;
     std::map<std::string, LevelSelector*> m_levelSelectors;
