@@ -267,6 +267,23 @@ TEST(BossLevel, LeavingInAnyPhaseReleasesEveryHold) {
         }
 }
 
+TEST(BossLevel, BoltOnAFishThatLeftItsCellStillEndsTheBossTurn) {
+    BossGame g;
+    g.load("classic/world_2/level_42");
+    g.enter();
+    const auto cells = g.fishCells();
+    g.game.tap(cells.front().first, cells.front().second);
+    // Wait for the boss's hold, then take every fish away while the bolt charges.
+    for (int i = 0; i < 300 && g.boss()->_getBossMoves() == 0; ++i) g.game.mediator._update();
+    ASSERT_GT(g.boss()->_getBossMoves(), 0);
+    for (int i = 0; i < 10; ++i) g.game.mediator._update();
+    for (auto [x, y] : g.fishCells())
+        for (const auto& fish : g.engine()._getEntitiesOnGridByType(x, y, SettingsVO::FISH_CROSS)) g.engine()._removeEntity(fish);
+    for (int i = 0; i < 100 && g.boss()->_getBossMoves() > 0; ++i) g.game.mediator._update();
+    EXPECT_EQ(g.boss()->_getBossMoves(), 0);
+    EXPECT_FALSE(g.engine()._isCalculating());
+}
+
 TEST(BossLevel, FirstDefeatPaysEveryBubbleAlsoWhenLeftEarly) {
     for (bool collect : {true, false}) {
         SCOPED_TRACE(collect);
