@@ -376,14 +376,9 @@ void MainMobilePreview::o_watchDialogs() {
 void MainMobilePreview::o_wireAds() {
     m_ads = std::make_unique<platform::Ads>(m_runtime, m_renderer, m_textEngine);
     m_adsManager = std::make_unique<economy::AdsManager>(*m_ads);
-    m_interstitials = std::make_unique<economy::AdvertisementMediator>(m_runtime, *m_ads);
-    m_interstitials->SIGNAL_ADVERTISEMENT_START.add([this] { o_deactivate(); });
-    m_interstitials->SIGNAL_ADVERTISEMENT_FINISHED.add([this] { o_activated(); });
-    m_conectionStatusRegister._register(m_interstitials.get());
     const playerProfile::DictonaryDatabase global(m_localStorage->_getGlobalDataStorage());
     const platform::Value adFree = global._getAtributteValue("globalPayment", "globalPayment");
     m_adsManager->_setAdFree(adFree.isText() && adFree.asText() == "true");
-    m_interstitials->_setAdFree(adFree.isText() && adFree.asText() == "true");
     m_adsManager->_setOnline(m_online);
     m_adsManager->_signalVideoCompleted.add([this] {
         // The collect reward, then the game resumes 700 ms after the video.
@@ -601,7 +596,6 @@ void MainMobilePreview::o_createNotification(std::int32_t id, const std::string&
 
 void MainMobilePreview::o_changeGlobalPayment(bool adFree) {
     if (m_adsManager) m_adsManager->_setAdFree(adFree);
-    if (m_interstitials) m_interstitials->_setAdFree(adFree);
     if (m_economy) m_economy->_setAdFree(adFree);
     MainAbstract::o_changeGlobalPayment(adFree);
 }

@@ -15,7 +15,6 @@
 #include "controller/RewardedVideoAds.h"
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
-#include "economy/AdvertisementMediator.h"
 #include "engine/LevelExecuteMobileMediator.h"
 #include "graphics/background/Foreground.h"
 #include "ingame/MouseCursor.h"
@@ -139,8 +138,6 @@ private:
     bool m_online = false;
     std::unique_ptr<platform::Ads> m_ads;
     std::unique_ptr<economy::AdsManager> m_adsManager;
-    // The interstitials, with the application paused around each.
-    std::unique_ptr<economy::AdvertisementMediator> m_interstitials;
     platform::TimerId m_resumeAfterVideo = 0;
     std::optional<std::string> m_collectLevel;
     std::unique_ptr<popUp::PopUpCloseApplication> m_popUpClose;
