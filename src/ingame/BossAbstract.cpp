@@ -20,7 +20,7 @@
 #include "graphics/bubbleReward/BubbleRewardButton.h"
 #include "graphics/ingame/AnimationExplosion.h"
 #include "graphics/ingame/SmokeCircleBoom.h"
-#include "gstage/GStageII.h"
+#include "gstage/IGstageII.h"
 #include "gstage/GTexture.h"
 #include "gstage/LayerDepthConfiguration.h"
 #include "gstage/Plane.h"
@@ -51,7 +51,7 @@ BossAbstract::BossAbstract(std::int32_t typeBoss, std::string bossId, std::vecto
 
 BossAbstract::~BossAbstract() { _dispose(); }
 
-void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::GStageII* gStage,
+void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* gStage,
                          engine::GameLogicClassic& gameLogic, gui::GUIManager* guiManager,
                          playerProfile::PlayerProfile* playerProfile, platform::Runtime& runtime) {
     m_gameCore = &gameCore;

@@ -26,7 +26,7 @@ class GameLogicClassic;
 }  // namespace morvi::engine
 namespace morvi::gstage {
 class GSpriteGstage;
-class GStageII;
+class IGstageII;
 class Plane;
 }  // namespace morvi::gstage
 namespace morvi::gui {
@@ -57,7 +57,7 @@ public:
     BossAbstract& operator=(const BossAbstract&) = delete;
 
     // The runtime gives the boss its random draws and the collect effects their timer.
-    void _init(engine::GameCoreMediator& gameCore, gstage::GStageII* gStage, engine::GameLogicClassic& gameLogic,
+    void _init(engine::GameCoreMediator& gameCore, gstage::IGstageII* gStage, engine::GameLogicClassic& gameLogic,
                gui::GUIManager* guiManager, playerProfile::PlayerProfile* playerProfile, platform::Runtime& runtime);
     void _setFactories(graphics::AnimationFactory* animationFactory, engine::PrototypesFactory& prototypesFactory) override;
     void _update() override;
@@ -129,7 +129,7 @@ private:
     void o_reportWin();
 
     engine::GameCoreMediator* m_gameCore = nullptr;
-    gstage::GStageII* m_gStage = nullptr;
+    gstage::IGstageII* m_gStage = nullptr;
     engine::GameLogicClassic* m_gameLogic = nullptr;
     gui::GUIManager* m_guiManager = nullptr;
     playerProfile::PlayerProfile* m_playerProfile = nullptr;

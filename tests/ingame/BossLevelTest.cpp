@@ -10,6 +10,7 @@
 #include "engine/GameCoreHarness.h"
 #include "engine/core/vo/FishLifesVO.h"
 #include "ingame/Boss1_2.h"
+#include "ingame/HudScene.h"
 #include "ingame/Boss2_3.h"
 #include "ingame/BossAbstract.h"
 #include "ingame/BossChar.h"
@@ -45,8 +46,8 @@ engine::GameCoreMediator::Level shipped(const std::string& id) {
 // a runtime whose seed the test picks.
 class BossGame {
 public:
-    explicit BossGame(std::uint64_t seed = 1)
-        : pools(initPools()), runtime(options(seed)), profile(runtime), game(parts()) {
+    explicit BossGame(std::uint64_t seed = 1, gstage::IGstageII* stage = nullptr)
+        : pools(initPools()), stage(stage), runtime(options(seed)), profile(runtime), game(parts()) {
         renderer.start(platform::RendererConfig{});
         const auto fonts = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
         fonts::GFont::_init(true, textEngine, renderer.textures(), fonts);
@@ -93,7 +94,7 @@ public:
     GameCoreParts parts() {
         GameCoreParts p;
         p.boss = [this](engine::GameCoreMediator& core, const std::string& id) -> std::unique_ptr<engine::IBossAbstract> {
-            BossManager::_init(&core, nullptr, &core._getGameLogic(), nullptr, &profile, &runtime);
+            BossManager::_init(&core, stage, &core._getGameLogic(), nullptr, &profile, &runtime);
             return BossManager::_getBoosMediator(id);
         };
         return p;
@@ -139,6 +140,7 @@ public:
     }
 
     bool pools;
+    gstage::IGstageII* stage;
     platform::HeadlessRuntime runtime;
     platform::NullRenderer renderer{runtime.stage()};
     platform::TtfTextEngine textEngine{platform::FontRegistry{}};
@@ -264,6 +266,28 @@ TEST(BossLevel, LeavingInAnyPhaseReleasesEveryHold) {
             EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
             EXPECT_FALSE(g.engine()._isCalculating());
             EXPECT_FALSE(g.game.mediator._getBoosMediator());
+        }
+}
+
+TEST(BossLevel, LeavingInAnyPhaseLeavesNothingOnTheStage) {
+    for (const std::string level : {"classic/world_1/level_27", "classic/world_2/level_43", "classic/world_2/level_44"})
+        for (int frames : {-1, 0, 8, 15, 30}) {
+            SCOPED_TRACE(level + " " + std::to_string(frames));
+            FakeGStage stage;
+            BossGame g(1, &stage);
+            g.load(level);
+            EXPECT_EQ(stage.nodes.size(), 2u);  // the character and the swaying plant
+            if (frames >= 0) {
+                g.enter();
+                for (int move = 0; move < 2; ++move) {
+                    const auto cells = g.fishCells();
+                    g.game.tap(cells.front().first, cells.front().second);
+                    for (int i = 0; i < frames; ++i) g.game.mediator._update();
+                }
+            }
+            g.game.mediator._clean();
+            EXPECT_TRUE(stage.nodes.empty());
+            EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
         }
 }
 
