@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/EmbeddedVersion.h"
 #include "config/GraphicsDatabase.h"
 #include "controller/GameEvents.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
@@ -406,8 +407,10 @@ void MainAbstract::o_createMainMenuMediator() {
 }
 
 std::unique_ptr<IMainMenuMediator> MainAbstract::o_newMainMenuMediator() {
-    return std::make_unique<mainMenu::MainMenuMediator>(*m_categoryDefs, *m_mainDatabase, *m_guiManager,
-                                                        *m_globalStage, *m_playerProfile, m_runtime);
+    auto mediator = std::make_unique<mainMenu::MainMenuMediator>(*m_categoryDefs, *m_mainDatabase, *m_guiManager,
+                                                                 *m_globalStage, *m_playerProfile, m_runtime);
+    mediator->_setVersion(EmbeddedVersion::getCurrentVersion());
+    return mediator;
 }
 
 void MainAbstract::o_setStatusOnFromProfile() {

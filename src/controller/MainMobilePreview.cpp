@@ -72,6 +72,10 @@ void MainMobilePreview::o_startLoadings() {
     in.bannerDraw2 = m_runtime.random();
     const auto metrics = foundation::ScreenMetrics::_compute(in);
     foundation::ScreenMetrics::_apply(metrics);
+    // Large screens keep the atlas pages' pixel copies to rebuild textures
+    // after a lost GPU context; this renderer reports a lost context instead
+    // of restoring it, so nothing would read them: they go once uploaded.
+    Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU = true;
     gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
     gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
     Constants::_ALLOW_INTRO = false;
@@ -119,6 +123,8 @@ void MainMobilePreview::o_finalInit() {
     MainAbstract::o_finalInit();
     o_wireAds();
     o_createDialogs();
+    o_createTrainings();
+    o_createEconomy();
     m_levelExecute = std::make_unique<engine::LevelExecuteMobileMediator>(*m_gameCoreMediator);
     m_levelExecute->_initMainMenu(*m_mainDatabase, *m_playerProfile, m_globalStage.get());
     auto& level = *m_levelExecute;
@@ -192,6 +198,9 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
     // The video-collect button only once the feature is open and a video is ready.
     const bool collect = m_playerProfile->_getPlayerActionTimes("ENABLED_VIDEO_BUTTON") == 1 && m_adsManager &&
                          m_adsManager->_isVideoAdReady();
+    if (m_trainings)
+        m_trainings->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
+                                     victoryAllTime, addGold, worldCompleted, worldCompletedFirstTime, collect);
     m_inGameMenu->_activate(false);
     m_inGameMenu->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
                                   victoryAllTime, addGold.value_or(std::vector<std::int32_t>{}), worldCompleted,
@@ -219,6 +228,10 @@ void MainMobilePreview::o_createDialogs() {
 
     m_backKeyList._register(*m_popUpClose, [this] { m_popUpClose->_backClick(); });
     m_backKeyList._register(*m_popUpComingSoon, [this] { m_popUpComingSoon->_backClick(); });
+    m_leaderBoardController = std::make_unique<LeaderBoardController>(
+        gui, hub, platform::NativeTextInput::Services{m_runtime, m_textEngine, m_renderer.textures()}, *m_playerProfile,
+        m_backKeyList);
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu()) m_leaderBoardController->_wire(*menu);
     m_backKeyList._register(*m_popUpGoOnline);
     m_backKeyList._register(*m_popUpWorldCompleted, [this] { m_popUpWorldCompleted->_backClick(); });
     m_backKeyList._register(*m_popUpInGameMenu, [this] { m_popUpInGameMenu->_backClick(); });
@@ -230,6 +243,54 @@ void MainMobilePreview::o_createDialogs() {
                         {"PopUpWorldCompleted", m_popUpWorldCompleted.get(), false},
                         {"PopUpInGameMenu", m_popUpInGameMenu.get(), false},
                         {"PopUpLevelCompleted", m_popUpLevelCompleted.get(), false}};
+}
+
+void MainMobilePreview::o_createTrainings() {
+    m_rewardedVideo = std::make_unique<RewardedVideoAds>(*m_adsManager);
+    m_trainings = std::make_unique<TrainingsController>(*m_playerProfile, *m_guiManager, *m_globalStage, m_runtime,
+                                                        m_rewardedVideo.get());
+    TrainingsController& t = *m_trainings;
+    m_conectionStatusRegister._register(&t._getWindowMediator());
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu()) {
+        t._addButton({[menu](bool visible) { menu->_achievemetnsButtonVisible(visible); },
+                      [menu](bool on) { menu->_achievemetnsButtonLighting(on); },
+                      [menu] { menu->_achievemetnsButtonNew(); }});
+        menu->SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
+    }
+    m_backKeyList._register(t._getBasicInfo(), [&t] { t._getBasicInfo()._activate(false); });
+    m_backKeyList._register(t._getSprintInfo(), [&t] { t._getSprintInfo()._activate(false); });
+    m_backKeyList._register(t._getWindow(), [&t] { t._close(); });
+    m_watchedDialogs.push_back({"PopUpGlobalAchievements", &t._getWindow(), false});
+    m_watchedDialogs.push_back({"PopUpGAchBasicInfo", &t._getBasicInfo(), false});
+    m_watchedDialogs.push_back({"PopUpGAchSprintInfo", &t._getSprintInfo(), false});
+    t._initAfterEvents();
+}
+
+void MainMobilePreview::o_createEconomy() {
+    m_economy = std::make_unique<EconomyController>(
+        m_runtime, *m_ads, *m_playerProfile, *m_guiManager, *m_globalStage,
+        EconomyController::_worldIds(*m_mainDatabase),
+        EconomyController::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }},
+        [this] { return dynamic_cast<ingame::InGameGUI*>(m_gameCoreMediator->_getInGameGui()); },
+        [this](const std::string& world, std::int32_t type, double left) {
+            if (mainMenu::MainMenuMediator* menu = _getMainMenu()) menu->_setLockTime(world, type, left);
+        });
+    EconomyController& e = *m_economy;
+    const playerProfile::DictonaryDatabase global(m_localStorage->_getGlobalDataStorage());
+    const platform::Value adFree = global._getAtributteValue("globalPayment", "globalPayment");
+    e._setAdFree(adFree.isText() && adFree.asText() == "true");
+    e._getAdvertisement()._setConectionStatus(m_online);
+    e._getWorldTimeLock()._setConectionStatus(m_online);
+    m_conectionStatusRegister._register(&e._getAdvertisement());
+    m_conectionStatusRegister._register(&e._getWorldTimeLock());
+    e._gateInterstitials(*m_popUpInGameMenu, *m_popUpClose);
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu())
+        menu->SIGNAL_POP_UP_SHOP_SKIN.add([this] { m_economy->_openShop(); });
+    m_backKeyList._register(e._getShop(), [&e] { e._getShop()._backClick(); });
+    m_backKeyList._register(e._getPopUpOffer(), [&e] { e._getPopUpOffer()._backClick(); });
+    m_watchedDialogs.push_back({"PopUpShop", &e._getShop(), false});
+    m_watchedDialogs.push_back({"PopUpOffer", &e._getPopUpOffer(), false});
+    e._startOffers();
 }
 
 void MainMobilePreview::o_wireInGameMenu() {
@@ -315,9 +376,14 @@ void MainMobilePreview::o_watchDialogs() {
 void MainMobilePreview::o_wireAds() {
     m_ads = std::make_unique<platform::Ads>(m_runtime, m_renderer, m_textEngine);
     m_adsManager = std::make_unique<economy::AdsManager>(*m_ads);
+    m_interstitials = std::make_unique<economy::AdvertisementMediator>(m_runtime, *m_ads);
+    m_interstitials->SIGNAL_ADVERTISEMENT_START.add([this] { o_deactivate(); });
+    m_interstitials->SIGNAL_ADVERTISEMENT_FINISHED.add([this] { o_activated(); });
+    m_conectionStatusRegister._register(m_interstitials.get());
     const playerProfile::DictonaryDatabase global(m_localStorage->_getGlobalDataStorage());
     const platform::Value adFree = global._getAtributteValue("globalPayment", "globalPayment");
     m_adsManager->_setAdFree(adFree.isText() && adFree.asText() == "true");
+    m_interstitials->_setAdFree(adFree.isText() && adFree.asText() == "true");
     m_adsManager->_setOnline(m_online);
     m_adsManager->_signalVideoCompleted.add([this] {
         // The collect reward, then the game resumes 700 ms after the video.
@@ -342,8 +408,10 @@ void MainMobilePreview::o_collectFromAdvertisement() {
     m_popUpLevelCompleted->_hideCollect();
     if (!m_adsManager || !m_adsManager->_isVideoAdReady()) return;
     if (m_levelExecute && m_levelExecute->_getCurrentLevelID()) m_collectLevel = *m_levelExecute->_getCurrentLevelID();
-    o_deactivate();
     m_adsManager->_showVideoAdIfReady();
+    // Paused only while a video really plays, so that its end resumes it.
+    if (m_ads->showing() == platform::Ads::Showing::Video) o_deactivate();
+    else m_collectLevel.reset();
 }
 
 void MainMobilePreview::o_showBanner() {
@@ -384,14 +452,28 @@ void MainMobilePreview::o_backToMenu() {
 void MainMobilePreview::o_wireMenus() {
     mainMenu::MainMenuMediator* menu = _getMainMenu();
     if (!menu) return;
-    // The trainings switch the button to its normal look once they exist.
-    menu->_achievemetnsButtonVisible(false);
+    // The trainings' rules set the trainings button's look.
     menu->SIGNAL_START_LEVEL_ID.add([this](const std::string& id) { o_startLevelFromMenu(id); });
     menu->SIGNAL_BUY_WORLD.add([this](const std::string& id) { o_buyWorld(id); });
     menu->SIGNAL_POP_UP_COMMING_SOON.add([this] {
         if (m_popUpComingSoon) m_popUpComingSoon->_activate(true);
     });
-    menu->SIGNAL_PLAY_VIDEO.add([](bool playing) { GameEvents::_emit("video", {{"playing", playing}}); });
+    menu->SIGNAL_PLAY_VIDEO.add([this](bool playing) {
+        GameEvents::_emit("video", {{"playing", playing}});
+        // No tap reaches the menus while the story plays; sound and banner wait.
+        m_globalStage->_disableCallbacks(playing);
+        if (m_guiNode) m_guiNode->visible(!playing);
+        if (auto* sound = soundEngine::SoundModel::_getInstance()) {
+            if (playing) {
+                sound->_getSoundEngine()._pause();
+                sound->_getMusicEngine()._pauseCurrentPlaylist();
+            } else {
+                sound->_getSoundEngine()._continue();
+                sound->_getMusicEngine()._continueOrPlay();
+            }
+        }
+        if (playing && m_adsManager) m_adsManager->_hideBanner();
+    });
     // News and coupons are not built: their requests go unanswered.
 }
 
@@ -487,13 +569,13 @@ void MainMobilePreview::o_hideMainMenu() {
 }
 
 void MainMobilePreview::o_update() {
-    // The world time lock, time validation, in-game menu, offers, trainings
-    // window and progress mediator update here once they exist.
     MainAbstract::o_update();
     o_watchScreen();
     o_watchDialogs();
     if (m_inGameHudController) m_inGameHudController->_update();
     if (m_levelProgressController) m_levelProgressController->_update();
+    if (m_trainings) m_trainings->_update();
+    if (m_economy) m_economy->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 
@@ -519,6 +601,8 @@ void MainMobilePreview::o_createNotification(std::int32_t id, const std::string&
 
 void MainMobilePreview::o_changeGlobalPayment(bool adFree) {
     if (m_adsManager) m_adsManager->_setAdFree(adFree);
+    if (m_interstitials) m_interstitials->_setAdFree(adFree);
+    if (m_economy) m_economy->_setAdFree(adFree);
     MainAbstract::o_changeGlobalPayment(adFree);
 }
 

@@ -8,14 +8,22 @@
 #include <vector>
 
 #include "app/MainAbstract.h"
+#include "controller/EconomyController.h"
 #include "controller/InGameHudController.h"
-#include "graphics/background/Foreground.h"
+#include "controller/LeaderBoardController.h"
 #include "controller/LevelProgressController.h"
+#include "controller/RewardedVideoAds.h"
+#include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
+#include "economy/AdvertisementMediator.h"
 #include "engine/LevelExecuteMobileMediator.h"
+#include "graphics/background/Foreground.h"
 #include "ingame/MouseCursor.h"
 #include "mainMenu/MainMenuInGameMediator.h"
+#include "mainMenu/MainMenuMediator.h"
+#include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/Ads.h"
+#include "platform/services/LocalNotifications.h"
 #include "popUp/PopUpBackKeyList.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpComingSoon.h"
@@ -23,9 +31,6 @@
 #include "popUp/PopUpInGameMenu.h"
 #include "popUp/PopUpLevelCompleted.h"
 #include "popUp/PopUpWorldCompleted.h"
-#include "mainMenu/MainMenuMediator.h"
-#include "platform/runtime/ScriptPlayer.h"
-#include "platform/services/LocalNotifications.h"
 #include "utils/connection/IInternetConnection.h"
 
 namespace morvi::controller {
@@ -114,6 +119,8 @@ private:
     void o_createDialogs();
     void o_wireInGameMenu();
     void o_wireAds();
+    void o_createTrainings();
+    void o_createEconomy();
     // A "dialog" event whenever a watched dialog opens or closes.
     void o_watchDialogs();
     // A "screen" event whenever the shown menu changes screen.
@@ -132,6 +139,8 @@ private:
     bool m_online = false;
     std::unique_ptr<platform::Ads> m_ads;
     std::unique_ptr<economy::AdsManager> m_adsManager;
+    // The interstitials, with the application paused around each.
+    std::unique_ptr<economy::AdvertisementMediator> m_interstitials;
     platform::TimerId m_resumeAfterVideo = 0;
     std::optional<std::string> m_collectLevel;
     std::unique_ptr<popUp::PopUpCloseApplication> m_popUpClose;
@@ -143,6 +152,7 @@ private:
     std::unique_ptr<mainMenu::MainMenuInGameMediator> m_inGameMenu;
     // The dialogs the back key closes, first open first.
     popUp::PopUpBackKeyList m_backKeyList;
+    std::unique_ptr<LeaderBoardController> m_leaderBoardController;
     struct WatchedDialog {
         const char* name;
         const gui::PopUpAbstract* dialog;
@@ -157,6 +167,11 @@ private:
     std::unique_ptr<ingame::MouseCursor> m_mouseCursor;
     // The darkening veil over the menu scenery, in high quality only.
     std::unique_ptr<graphics::Foreground> m_foreground;
+    // The trainings, paid for shares through the rewarded video.
+    std::unique_ptr<RewardedVideoAds> m_rewardedVideo;
+    std::unique_ptr<TrainingsController> m_trainings;
+    // Interstitials, offers and the world time lock.
+    std::unique_ptr<EconomyController> m_economy;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };

@@ -4,7 +4,10 @@
 
 #include "loaders/vo/levelDef/CategoryDef.h"
 #include "loaders/vo/levelDef/WorldDef.h"
+#include "mainMenu/ScreenArena.h"
 #include "mainMenu/ScreenCategories.h"
+#include "mainMenu/ScreenCredits.h"
+#include "mainMenu/ScreenPlayVideo.h"
 #include "mainMenu/ScreenGroupSelector.h"
 #include "mainMenu/ScreenLevelEditor.h"
 
@@ -40,14 +43,16 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
     m_screenEngine->_hide();
     m_mainMenu->SIGNAL_SHOP_SKIN.add([this] { SIGNAL_POP_UP_SHOP_SKIN.dispatch(); });
 
-    // 3. The fixed screens; the extras, credits, arena and video screens are
-    // placeholders until they land (the video screen's playing signal is
-    // relayed as SIGNAL_PLAY_VIDEO then).
+    // 3. The fixed screens; the video screen's playing signal is relayed as
+    // SIGNAL_PLAY_VIDEO.
     o_register(S::SCREEN_MAIN_MENU, m_mainMenu);
-    o_register(S::SCREEN_CREDITS, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_CREDITS, S::SCREEN_EXTRA));
-    o_register(S::SCREEN_EXTRA, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_EXTRA, S::SCREEN_MAIN_MENU));
-    o_register(S::SCREEN_ARENA, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_ARENA, S::SCREEN_MAIN_MENU));
-    o_register(S::SCREEN_PLAY_VIDEO, o_make<ScreenPlaceholder>(guiManager, S::SCREEN_PLAY_VIDEO, S::SCREEN_EXTRA));
+    o_register(S::SCREEN_CREDITS, o_make<ScreenCredits>(guiManager, globalStage));
+    m_extra = o_make<ScreenExtra>(guiManager, playerProfile, runtime);
+    o_register(S::SCREEN_EXTRA, m_extra);
+    o_register(S::SCREEN_ARENA, o_make<ScreenArena>(guiManager, playerProfile));
+    auto* video = o_make<ScreenPlayVideo>(guiManager, globalStage, playerProfile, runtime);
+    video->SIGNAL_VIDEO_PLAY.add([this](bool playing) { SIGNAL_PLAY_VIDEO.dispatch(playing); });
+    o_register(S::SCREEN_PLAY_VIDEO, video);
 
     // 4. The main screen's news and trainings requests.
     m_mainMenu->SIGNAL_OPEN_NEWS.add([this] { SIGNAL_POP_UP_NEWS.dispatch(); });
@@ -58,9 +63,12 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
     for (const auto& category : m_categoryDefs) categories->_addCategory(*category, category->_categoryID);
     o_register(S::SCREEN_CATEGORIES, categories);
 
-    // 6. The leaderboard screen (a placeholder until it lands; its nickname
-    // request is relayed as SIGNAL_POP_UP_CHANGE_NICK then).
-    m_leaderBoard = o_make<ScreenPlaceholder>(guiManager, S::SCREEN_LEADERBOARDS, S::SCREEN_MAIN_MENU);
+    // 6. The leaderboard screen; its nickname request is relayed as
+    // SIGNAL_POP_UP_CHANGE_NICK.
+    m_leaderBoard = o_make<leaderBoard::ScreenLeaderBoard>(guiManager, globalStage, playerProfile);
+    m_leaderBoard->SIGNAL_SHOW_NICK_NAME_POP_UP.add([this] { SIGNAL_POP_UP_CHANGE_NICK.dispatch(); });
+    m_nickSlot = playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add(
+        [this](const std::string& nick) { m_leaderBoard->_changePlayerNickName(nick); });
     o_register(S::SCREEN_LEADERBOARDS, m_leaderBoard);
 
     // 7. A world selector per category, a level (or group) selector per world.
@@ -99,6 +107,7 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
 }
 
 MainMenuMediator::~MainMenuMediator() {
+    m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.remove(m_nickSlot);
     if (m_sliceTimer) m_runtime.clearTimeout(m_sliceTimer);
     if (m_readyTimer) m_runtime.clearTimeout(m_readyTimer);
     m_screenEngine.reset();
@@ -148,9 +157,7 @@ void MainMenuMediator::_changeScreen(const std::string& screenId, std::int32_t t
     m_screenEngine->_changeScreen(screenId, type);
 }
 
-void MainMenuMediator::_setConectionStatus(bool) {
-    // The leaderboard screen hears the connection here once it lands.
-}
+void MainMenuMediator::_setConectionStatus(bool online) { m_leaderBoard->_setConectionStatus(online); }
 
 MainMenuMediator::LevelSelector* MainMenuMediator::o_levelSelector(const std::string& worldId) const {
     (void)m_screenEngine->_getScreen(worldId);

@@ -14,10 +14,12 @@
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
 #include "interfaces/IMainMenuMediator.h"
+#include "leaderBoard/ScreenLeaderBoard.h"
 #include "loaders/LevelLoader.h"
 #include "loaders/MainDataBase.h"
 #include "mainMenu/ScreenDefault.h"
 #include "mainMenu/ScreenEngine.h"
+#include "mainMenu/ScreenExtra.h"
 #include "mainMenu/ScreenMainMenu.h"
 #include "mainMenu/ScreenPlaceholder.h"
 #include "mainMenu/levelSelector/ScreenLevelSelector.h"
@@ -34,8 +36,6 @@ public:
     static constexpr double NEXT_SLICE_MS = 30;
     static constexpr double INICIALIZED_MS = 6;
 
-    // The extras, credits, video and arena screens and the leaderboard stand
-    // in as placeholders until they land.
     using WorldSelector = ScreenWorldSelector;
     using LevelSelector = ScreenLevelSelector;
 
@@ -54,8 +54,8 @@ public:
     bool _isShowed() const { return m_screenEngine->_isShowed(); }
     void _remove() { m_screenEngine->_remove(); }
     const loaders::CategoryList& _getCategoryDefs() const { return m_categoryDefs; }
-    // The player's 0-based rank; 0 until the leaderboard screen lands.
-    std::int32_t _playerCurrenPosition() const { return 0; }
+    // The player's 0-based rank.
+    std::int32_t _playerCurrenPosition() { return m_leaderBoard->_playerCurrenPosition(); }
     void _setConectionStatus(bool online) override;
 
     void _setLevelStatus(const std::string& levelId, const std::string& status,
@@ -79,6 +79,8 @@ public:
 
     ScreenEngine& _getScreenEngine() const { return *m_screenEngine; }
     ScreenMainMenu& _getMainMenu() const { return *m_mainMenu; }
+    // The application's version text for the extras screen.
+    void _setVersion(const std::string& version) { m_extra->_setVersion(version); }
     bool _isInicialized() const { return m_inicialized; }
 
     platform::Signal<const std::string&> SIGNAL_START_LEVEL_ID;
@@ -113,7 +115,9 @@ private:
     std::vector<std::unique_ptr<ScreenDefault>> m_screens;
     std::unique_ptr<ScreenEngine> m_screenEngine;
     ScreenMainMenu* m_mainMenu = nullptr;
-    ScreenDefault* m_leaderBoard = nullptr;
+    leaderBoard::ScreenLeaderBoard* m_leaderBoard = nullptr;
+    platform::SlotId m_nickSlot = 0;
+    ScreenExtra* m_extra = nullptr;
     WorldSelector* m_worldSelector = nullptr;
     std::map<std::string, LevelSelector*> m_levelSelectors;
     std::map<std::string, WorldSelector*> m_worldSelectors;

@@ -81,7 +81,21 @@ struct MenuStage {
                 {"mainBackGroundClassic", &N::mainBackGroundClassic},
                 {"flareAnim1", &N::flareAnim1},
                 {"flareAnim2", &N::flareAnim2},
-                {"buttonBgRec1", &N::buttonBgRec1}};
+                {"buttonBgRec1", &N::buttonBgRec1},
+                {"iconDevelopBlog", &N::iconDevelopBlog},
+                {"blackBgbig", &N::blackBgbig},
+                {"glowIn", &N::glowIn},
+                {"qx_e", &N::qx_e},
+                {"qx_l", &N::qx_l},
+                {"qx_o", &N::qx_o},
+                {"qx_r", &N::qx_r},
+                {"qx_s", &N::qx_s},
+                {"qx_t", &N::qx_t},
+                {"qx_logo_bottom", &N::qx_logo_bottom},
+                {"qx_logo_core", &N::qx_logo_core},
+                {"qx_logo_left", &N::qx_logo_left},
+                {"qx_logo_right", &N::qx_logo_right},
+                {"buttonBg1", &N::buttonBg1}};
     }
 
     platform::Texture* texture(std::int32_t id) const { return config::GraphicsDatabase::_getTexture(id).get(); }

@@ -1,5 +1,7 @@
 #include "graphics/background/Foreground.h"
 
+#include <algorithm>
+
 #include "config/BitmapkontextNames.h"
 #include "foundation/Constants.h"
 #include "graphics/animations/AnimationPicture.h"
@@ -20,7 +22,8 @@ Foreground::Foreground()
     m_bg->alpha(0.5);
     const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
     m_bg->_width(static_cast<std::int32_t>(Constants::_STAGE_WIDTH * zoom));
-    m_bg->_height(static_cast<std::int32_t>(Constants::_STAGE_HEIGHT * zoom));
+    // Over the banner strip too, like the scenery beneath it.
+    m_bg->_height(static_cast<std::int32_t>(std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom));
     m_container->addChild(*m_bg);
 }
 

@@ -1,5 +1,6 @@
 #include "graphics/background/MainMenuBackground.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "config/BitmapkontextNames.h"
@@ -39,7 +40,9 @@ gstage::Plane* MainMenuBackground::o_plane(std::int32_t textureId, double speed,
 
 MainMenuBackground::MainMenuBackground() {
     const double R = Constants::_STAGE_WIDTH * zoom();
-    const double B = Constants::_STAGE_HEIGHT * zoom();
+    // The floor stands on the window's bottom, under the strip kept for an
+    // advert banner, so the scenery covers the window at every shape.
+    const double B = std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom();
     m_container = StaticManager::_getSprite();
 
     m_bg = StaticManager::_getSprite();

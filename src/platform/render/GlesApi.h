@@ -33,6 +33,7 @@ namespace morvi::platform {
     X(Enable, void, (GLenum))                                                                             \
     X(EnableVertexAttribArray, void, (GLuint))                                                            \
     X(Finish, void, ())                                                                                   \
+    X(Flush, void, ())                                                                                    \
     X(FramebufferTexture2D, void, (GLenum, GLenum, GLenum, GLuint, GLint))                                \
     X(GenBuffers, void, (GLsizei, GLuint*))                                                               \
     X(GenFramebuffers, void, (GLsizei, GLuint*))                                                          \

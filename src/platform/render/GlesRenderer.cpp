@@ -316,6 +316,10 @@ void GlesRenderer::o_draw(const DrawList& list) {
     gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.Viewport(vpOnTarget.x, targetHeight - (vpOnTarget.y + vpOnTarget.height), vpOnTarget.width, vpOnTarget.height);
     scissor(nullptr);
+    // Pages whose CPU copy is to go are uploaded now, drawn yet or not, so
+    // that the copy goes at once rather than when the page is first shown.
+    for (const auto& page : textures().livePages())
+        if (page->releaseWaiting()) o_bindPage(*page);
     if (list.vertices().empty()) return;
 
     for (const Program* p : {&m_gl->plain, &m_gl->full}) {
@@ -342,32 +346,7 @@ void GlesRenderer::o_draw(const DrawList& list) {
     int blend = -1;
     for (const DrawBatch& batch : list.batches()) {
         // The batch names the page; its texture holds the page alive while drawn.
-        TexturePage* page = batch.page;
-        auto data = std::static_pointer_cast<PageData>(page->gpuData());
-        if (!data || data->owner != this || data->version != page->version()) {
-            if (page->pixels().empty()) continue;  // released before it ever reached this GPU
-            if (!data || data->owner != this) {
-                data = std::make_shared<PageData>();
-                data->owner = this;
-                data->releaseTo = m_gl->released;
-                gl.GenTextures(1, &data->name);
-                gl.BindTexture(GL_TEXTURE_2D, data->name);
-                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-                page->gpuData(data);
-            } else {
-                gl.BindTexture(GL_TEXTURE_2D, data->name);
-            }
-            gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page->width(), page->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                          page->pixels().data());
-            data->version = page->version();
-            page->markUploaded();
-        } else {
-            gl.BindTexture(GL_TEXTURE_2D, data->name);
-        }
+        if (!o_bindPage(*batch.page)) continue;  // released before it ever reached this GPU
         if (static_cast<int>(batch.blend) != blend) {
             blend = static_cast<int>(batch.blend);
             blendFor(gl, batch.blend);
@@ -385,9 +364,42 @@ void GlesRenderer::o_draw(const DrawList& list) {
         scissor(batch.clipped ? &batch.clip : nullptr);
         gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
+    // No swap ends an offscreen frame: without a flush the driver queues
+    // frame after frame (and their memory) in a run without pacing.
+    if (m_ownsContext) gl.Flush();
     const GLenum glError = gl.GetError();
     if (glError == GL_OUT_OF_MEMORY) o_fail("out of GPU memory");
     else if (glError == 0x0507) o_fail("the GPU context was lost");  // GL_CONTEXT_LOST
+}
+
+bool GlesRenderer::o_bindPage(TexturePage& page) {
+    const GlesApi& gl = m_gl->api;
+    auto data = std::static_pointer_cast<PageData>(page.gpuData());
+    if (data && data->owner == this && data->version == page.version()) {
+        gl.BindTexture(GL_TEXTURE_2D, data->name);
+        return true;
+    }
+    if (page.pixels().empty()) return false;
+    if (!data || data->owner != this) {
+        data = std::make_shared<PageData>();
+        data->owner = this;
+        data->releaseTo = m_gl->released;
+        gl.GenTextures(1, &data->name);
+        gl.BindTexture(GL_TEXTURE_2D, data->name);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        page.gpuData(data);
+    } else {
+        gl.BindTexture(GL_TEXTURE_2D, data->name);
+    }
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width(), page.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  page.pixels().data());
+    data->version = page.version();
+    page.markUploaded();
+    return true;
 }
 
 bool GlesRenderer::readPixelsPremultiplied(Picture& out) {

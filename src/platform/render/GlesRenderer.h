@@ -55,6 +55,9 @@ protected:
 private:
     struct Gl;
     bool o_makeCurrent();
+    // The page's texture bound, uploaded first when this GPU lacks its
+    // current pixels; false for a page without pixels nor a texture here.
+    bool o_bindPage(TexturePage& page);
 
     void* m_window;
     void* m_context;

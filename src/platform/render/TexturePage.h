@@ -30,6 +30,8 @@ public:
     // The CPU copy goes as soon as the GPU has the pixels (at once if it has).
     void releasePixels();
     bool pixelsReleased() const { return m_released; }
+    // The CPU copy is to go, and waits only for an upload.
+    bool releaseWaiting() const { return m_releaseWanted && !m_released && !m_pixels.empty(); }
     // Counts content changes, so a renderer knows when to upload again.
     std::uint64_t version() const { return m_version; }
 

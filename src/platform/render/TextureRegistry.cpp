@@ -17,6 +17,7 @@ std::shared_ptr<Texture> TextureRegistry::createTexture(const std::string& id, c
                                                         double scaleFactor) {
     m_table->claim(id);
     auto page = std::make_shared<TexturePage>(picture);
+    m_table->pages.push_back(page);
     auto texture = std::make_shared<Texture>(id, page, IntRect{0, 0, picture.width, picture.height}, TextureTrim{},
                                              scaleFactor);
     m_table->textures.emplace(id, texture);
@@ -26,10 +27,31 @@ std::shared_ptr<Texture> TextureRegistry::createTexture(const std::string& id, c
 std::shared_ptr<TextureAtlas> TextureRegistry::createAtlas(const std::string& id, const Picture& picture,
                                                            double scaleFactor) {
     m_table->claim(id);
-    auto atlas = std::make_shared<TextureAtlas>(id, std::make_shared<TexturePage>(picture), scaleFactor);
+    auto page = std::make_shared<TexturePage>(picture);
+    m_table->pages.push_back(page);
+    auto atlas = std::make_shared<TextureAtlas>(id, page, scaleFactor);
     atlas->m_registry = m_table;
     m_table->atlases.emplace(id, atlas);
     return atlas;
+}
+
+std::vector<std::shared_ptr<TexturePage>> TextureRegistry::livePages() const {
+    std::vector<std::shared_ptr<TexturePage>> live;
+    std::vector<std::weak_ptr<TexturePage>> kept;
+    for (const auto& weak : m_table->pages) {
+        if (auto page = weak.lock()) {
+            live.push_back(std::move(page));
+            kept.push_back(weak);
+        }
+    }
+    m_table->pages = std::move(kept);
+    return live;
+}
+
+std::size_t TextureRegistry::pixelBytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& page : livePages()) bytes += page->pixels().size();
+    return bytes;
 }
 
 std::shared_ptr<Texture> TextureRegistry::getTexture(const std::string& id) const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Picture.h"
 #include "platform/render/Texture.h"
@@ -35,11 +36,17 @@ public:
     bool dispose(const std::string& id);
     std::size_t numTextures() const;
 
+    // Pages made here that still live.
+    std::vector<std::shared_ptr<TexturePage>> livePages() const;
+    // The bytes of pixel copies the live pages still hold on the CPU side.
+    std::size_t pixelBytesHeld() const;
+
 private:
     friend class TextureAtlas;
     struct Table {
         std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
         std::map<std::string, std::shared_ptr<TextureAtlas>, std::less<>> atlases;
+        mutable std::vector<std::weak_ptr<TexturePage>> pages;
         bool taken(const std::string& id) const { return textures.count(id) || atlases.count(id); }
         void claim(const std::string& id) const;  // raises when taken
     };

@@ -1,0 +1,57 @@
+#pragma once
+// The leaderboard screen: below LEVEL_NEEDS_TO_OPEN_LEADER_BOARD completed
+// levels only the banner with the progress towards it; from there the board
+// with the change-nick button, the offline banner and the nickname request.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/IGlobalStage.h"
+#include "gui/ButtonMorvi.h"
+#include "leaderBoard/LeaderBoardRequementsInfo.h"
+#include "leaderBoard/LeaderBoardStatusOffline.h"
+#include "mainMenu/ScreenDefault.h"
+#include "platform/signals/Signal.h"
+#include "playerProfile/PlayerProfile.h"
+
+namespace morvi::leaderBoard {
+
+class ScreenLeaderBoard : public mainMenu::ScreenDefault {
+public:
+    static constexpr std::int32_t LEVEL_NEEDS_TO_OPEN_LEADER_BOARD = 30;
+
+    ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                      playerProfile::PlayerProfile& playerProfile);
+    ~ScreenLeaderBoard() override;
+
+    void _activate() override;
+    void _deactivate() override;
+    void _update() override;
+
+    // The player's row index from 0.
+    std::int32_t _playerCurrenPosition();
+    void _changePlayerNickName(const std::string& nick);
+    void _setConectionStatus(bool online);
+
+    bool _isUnlocked() const;
+    const LeaderBoardRequementsInfo& _getRequementsInfo() const { return *m_requementsInfo; }
+    const LeaderBoardStatusOffline& _getStatusOffline() const { return *m_statusOffline; }
+    gui::ButtonMorvi& _getChangeNickButton() const { return *m_changeNick; }
+
+    platform::Signal<> SIGNAL_SHOW_NICK_NAME_POP_UP;
+
+private:
+    void o_refreshOffline();
+    void o_show(gstage::GSpriteElementary* node, bool shown);
+
+    foundation::IGlobalStage& m_globalStage;
+    playerProfile::PlayerProfile& m_playerProfile;
+    std::unique_ptr<LeaderBoardStatusOffline> m_statusOffline;
+    std::unique_ptr<LeaderBoardRequementsInfo> m_requementsInfo;
+    std::unique_ptr<gui::ButtonMorvi> m_changeNick;
+    bool m_online = false;
+    bool m_shownUnlocked = false;
+};
+
+}  // namespace morvi::leaderBoard

@@ -1,0 +1,130 @@
+// The trainings as the application wires them: the rules, the marker, the
+// window and a real trainings button, the share paid through the house
+// rewarded video, on the dialogs' test screen.
+
+#include <gtest/gtest.h>
+
+#include "achievements/ButtonMorviAchievemets.h"
+#include "achievements/TrainingsFixture.h"
+#include "controller/RewardedVideoAds.h"
+#include "controller/TrainingsController.h"
+#include "economy/AdsManager.h"
+#include "playerProfile/GoldLogic.h"
+#include "DialogPictures.h"
+
+namespace morvi::controller {
+namespace {
+
+using achievements::ButtonMorviAchievemets;
+using playerProfile::GAchStatus;
+using playerProfile::GlobalAchievements;
+using playerProfile::GoldLogic;
+using popUp::test::DialogScreen;
+
+// One game's trainings for the whole run, as the game keeps its dialogs;
+// the player starts at 29 completed levels.
+struct Game {
+    trainingstest::Rules rules{29};
+    platform::Ads ads{DialogScreen::rt(), *DialogScreen::get().renderer, DialogScreen::get().engine};
+    economy::AdsManager adsManager{ads};
+    RewardedVideoAds video{adsManager};
+    ButtonMorviAchievemets button{DialogScreen::rt()};
+    TrainingsController trainings{*rules.profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
+                                  DialogScreen::rt(), &video};
+    Game() {
+        trainings._addButton({[this](bool v) { button._achievementsButtonVisible(v); },
+                              [this](bool on) { button._achievemetnsButtonLighting(on); },
+                              [this] { button._achievemetnsButtonNew(); }});
+        trainings._getWindowMediator()._setConectionStatus(true);
+        trainings._initAfterEvents();
+    }
+    static Game& get() {
+        test::dialogScreen();
+        static Game* g = (test::remakeFonts(), new Game());
+        return *g;
+    }
+    void win(const std::string& rank) {
+        trainings._levelCompleted("classic/world_0/level_1", "none", rank, false, true, true, true, std::nullopt,
+                                  false, false, false);
+    }
+    // Bounded, so that a wiring fault fails rather than hangs.
+    bool waitVideoReady() {
+        for (int i = 0; i < 400 && !ads.isVideoReady(); ++i) DialogScreen::step();
+        return ads.isVideoReady();
+    }
+    void closeAdvert() {
+        for (int i = 0; i < 1000 && !ads.closeButtonShown(); ++i) DialogScreen::step();
+        ASSERT_TRUE(ads.closeButtonShown());
+        const auto area = ads.closeButtonArea();
+        DialogScreen::rt().pointerDown(area.x + area.width / 2, area.y + area.height / 2);
+        DialogScreen::step();
+        DialogScreen::rt().pointerUp(area.x + area.width / 2, area.y + area.height / 2);
+        DialogScreen::step();
+    }
+};
+
+TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    trainingstest::Rules& r = g.rules;
+    EXPECT_FALSE(g.button._isActive()) << "locked below 30 completed levels";
+    EXPECT_FALSE(g.trainings._getRules()._isActive());
+
+    // The 30th level won: on, lit the very first time, that result counted once.
+    r.profile->_setLevelCompletedCounter(30);
+    g.win("ach4");
+    EXPECT_TRUE(g.button._isActive());
+    EXPECT_TRUE(g.button._isLighting());
+    EXPECT_EQ(r.storedCount(GlobalAchievements::CATEGORY_MEMORY), 1);
+    EXPECT_EQ(r.storedCount(GlobalAchievements::CATEGORY_LOGIC), 1);
+
+    // Opening the window ends the lighting; its close button closes it.
+    g.trainings._open();
+    EXPECT_TRUE(g.trainings._getWindow()._getActivated());
+    EXPECT_FALSE(g.button._isLighting());
+    g.trainings._getWindow().SIGNAL_CLICK_CLOSE.dispatch();
+    EXPECT_FALSE(g.trainings._getWindow()._getActivated());
+
+    // A completed training, shared through a watched video: paid once.
+    r.profile->_globalAchievementsUpdate(
+        GlobalAchievements::LOGIC_1,
+        GAchStatus(GlobalAchievements::LOGIC_1, GlobalAchievements::CATEGORY_LOGIC, GAchStatus::STATE_COMPLETED, false));
+    g.trainings._initAfterEvents();
+    g.trainings._open();
+    DialogScreen::step(40);
+    ASSERT_TRUE(g.waitVideoReady());
+    const std::int32_t before = GoldLogic::_getGold();
+    DialogScreen::tapAt(*g.trainings._getWindow()._getItem(GlobalAchievements::LOGIC_1)->_getIcon(), 0, 0);
+    g.trainings._getWindow().SIGNAL_CLICK_SHARE.dispatch();
+    EXPECT_EQ(g.ads.showing(), platform::Ads::Showing::Video);
+    g.closeAdvert();
+    const std::int32_t paid = GoldLogic::_getGold() - before;
+    EXPECT_GT(paid, 0);
+    EXPECT_TRUE(g.trainings._getRules()._getAchievemetnStatus(GlobalAchievements::LOGIC_1)->_shared);
+
+    // A second video for the shared training, and another feature's video, pay nothing.
+    ASSERT_TRUE(g.waitVideoReady());
+    g.trainings._getWindow().SIGNAL_CLICK_SHARE.dispatch();
+    g.closeAdvert();
+    ASSERT_TRUE(g.waitVideoReady());
+    g.adsManager._showVideoAdIfReady();
+    g.closeAdvert();
+    EXPECT_EQ(GoldLogic::_getGold() - before, paid);
+    g.trainings._close();
+}
+
+TEST(TrainingsController, TheBackOfTheInfoDialogsAndTheWindowClosesThemAll) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    g.trainings._open();
+    g.trainings._getBasicInfo()._activate(true);
+    g.trainings._getBasicInfo().SIGNAL_CLICK.dispatch();
+    EXPECT_FALSE(g.trainings._getBasicInfo()._getActivated());
+    g.trainings._getSprintInfo()._activate(true);
+    g.trainings._close();
+    EXPECT_FALSE(g.trainings._getSprintInfo()._getActivated());
+    EXPECT_FALSE(g.trainings._getWindow()._getActivated());
+}
+
+}  // namespace
+}  // namespace morvi::controller

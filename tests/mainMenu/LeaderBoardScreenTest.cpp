@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuStage.h"
+#include "leaderBoard/ScreenLeaderBoard.h"
+#include "localisation/Localization.h"
+#include "playerProfile/GoldLogic.h"
+#include "playerProfile/PlayerProfile.h"
+
+namespace morvi::leaderBoard {
+namespace {
+
+using mainMenu::test::MenuStage;
+using L = localisation::Localization;
+
+struct Board {
+    MenuStage& stage = MenuStage::shared();
+    playerProfile::PlayerProfile profile{[] { return 1798761600000.0; }, [] { return 0.5; }};
+    std::unique_ptr<ScreenLeaderBoard> screen;
+    int requests = 0;
+
+    explicit Board(std::int32_t completed) {
+        playerProfile::GoldLogic::_init();
+        profile._initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        profile._setLevelCompletedCounter(completed);
+        screen = std::make_unique<ScreenLeaderBoard>(stage.gui, stage.hub, profile);
+        screen->SIGNAL_SHOW_NICK_NAME_POP_UP.add([this] { ++requests; });
+    }
+    bool shows(const gstage::GSpriteElementary* node) const { return node->parent() == screen->_getGraphics(); }
+    bool offline() const { return shows(screen->_getStatusOffline()._getGraphics()); }
+    bool banner() const { return shows(screen->_getRequementsInfo()._getGraphics()); }
+    bool nickButton() const { return shows(screen->_getChangeNickButton()._getGraphics()); }
+};
+
+TEST(ScreenLeaderBoard, BelowThirtyLevelsOnlyTheProgressBannerShows) {
+    Board b(29);
+    b.screen->_activate();
+    EXPECT_TRUE(b.banner());
+    EXPECT_FALSE(b.nickButton());
+    EXPECT_FALSE(b.offline()) << "offline but locked";
+    EXPECT_EQ(b.requests, 0) << "no nickname request while locked";
+    const std::string text = b.screen->_getRequementsInfo()._getText()->_getText().value_or("");
+    EXPECT_NE(text.find("29/30</font>"), std::string::npos) << text;
+    b.screen->_deactivate();
+
+    // One more level and the next showing opens the board.
+    b.profile._setLevelCompletedCounter(30);
+    b.screen->_activate();
+    EXPECT_FALSE(b.banner());
+    EXPECT_TRUE(b.nickButton());
+    b.screen->_deactivate();
+}
+
+TEST(ScreenLeaderBoard, TheUnlockedBoardAsksForANicknameAndShowsWhenOffline) {
+    Board b(30);
+    b.screen->_activate();
+    EXPECT_TRUE(b.offline()) << "offline until the first report";
+    EXPECT_EQ(b.requests, 1);
+    b.screen->_setConectionStatus(true);
+    EXPECT_FALSE(b.offline());
+    b.screen->_setConectionStatus(false);
+    EXPECT_TRUE(b.offline());
+    b.screen->_deactivate();
+
+    b.screen->_activate();
+    EXPECT_EQ(b.requests, 2) << "on every showing until a name is set";
+    b.screen->_deactivate();
+    b.profile._setPlayerName("Ryba");
+    b.screen->_activate();
+    EXPECT_EQ(b.requests, 2);
+    // The button asks too.
+    b.screen->_getChangeNickButton().SIGNAL_CLICK.dispatch(gstage::UserData{});
+    EXPECT_EQ(b.requests, 3);
+    b.screen->_deactivate();
+}
+
+}  // namespace
+}  // namespace morvi::leaderBoard
