@@ -140,7 +140,10 @@ private:
     gstage::Plane* m_planRight_1 = nullptr;
     std::unique_ptr<gstage::GSpriteGstage> m_planContainer;
     std::set<std::pair<std::int32_t, std::int32_t>> m_reserved;  // target cells of fish in flight
-    std::vector<graphics::NewFishShot*> m_flights;
+    // Fish flights are the boss's own, so leaving can take them off the stage.
+    std::vector<std::unique_ptr<graphics::NewFishShot>> m_flights;
+    // Flights taken off while the stage may still walk them; freed once it has let them go.
+    static void o_sweepLeftFlights();
     // A reward bubble and its frame-driven swell from the character's last position.
     struct Bubble {
         std::shared_ptr<graphics::BubbleRewardButton> button;

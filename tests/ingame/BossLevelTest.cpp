@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/GameCoreHarness.h"
 #include "engine/core/vo/FishLifesVO.h"
 #include "ingame/Boss1_2.h"
+#include "graphics/PresentFixture.h"
 #include "ingame/HudScene.h"
 #include "ingame/Boss2_3.h"
 #include "ingame/BossAbstract.h"
@@ -77,7 +79,7 @@ public:
     bool settle() {
         for (int i = 0; i < 3000; ++i) {
             if (!engine()._isCalculating() && (!game.logic()._isResultCheckDue() || !results.empty())) return true;
-            game.mediator._update();
+            frame();
         }
         return false;
     }
@@ -99,14 +101,20 @@ public:
         };
         return p;
     }
+    // One game frame: the stage's effects first (when it is a real one), then the core.
+    void frame() {
+        if (stepStage) stepStage();
+        game.mediator._update();
+    }
+    std::function<void()> stepStage;
     void load(const std::string& id) { game.mediator._setLevel(shipped(id), id); }
     BossAbstract* boss() { return dynamic_cast<BossAbstract*>(game.mediator._getBoosMediator()); }
     engine::GameEngine& engine() { return game.engine(); }
     // Frames until the grid has been filled.
     int enter() {
-        for (int frame = 1; frame <= 500; ++frame) {
-            game.mediator._update();
-            if (filled()) return frame;
+        for (int n = 1; n <= 500; ++n) {
+            frame();
+            if (filled()) return n;
         }
         return -1;
     }
@@ -288,6 +296,35 @@ TEST(BossLevel, LeavingInAnyPhaseLeavesNothingOnTheStage) {
             g.game.mediator._clean();
             EXPECT_TRUE(stage.nodes.empty());
             EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
+        }
+}
+
+// On the real in-game stage: flights, bolts, the exit and the bubbles run as
+// effects, and leaving mid-play takes them all away.
+TEST(BossLevel, PlayedAndLeftOnTheRealStage) {
+    for (const Roster& r : ROSTER)
+        for (int leaveAfter : {2, 40}) {
+            SCOPED_TRACE(r.level + " " + std::to_string(leaveAfter));
+            graphics::test::PresentFixture present;
+            BossGame g(3, &present.stage());
+            g.stepStage = [&present] { present.frames(1); };
+            g.load(r.level);
+            ASSERT_GT(g.enter(), 0);
+            for (int move = 0; move < 40 && g.results.empty(); ++move) {
+                const auto cells = g.fishCells();
+                if (cells.empty()) break;
+                const auto [x, y] = cells[std::min(cells.size() - 1, static_cast<std::size_t>(g.runtime.random() * cells.size()))];
+                g.game.tap(x, y);
+                if (move == 1) {
+                    for (int i = 0; i < leaveAfter; ++i) g.frame();
+                    break;
+                }
+                ASSERT_TRUE(g.settle());
+            }
+            for (int i = 0; i < 200 && g.boss(); ++i) g.frame();
+            g.game.mediator._clean();
+            EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
+            present.frames(120);
         }
 }
 
