@@ -20,7 +20,7 @@
 #include "graphics/bubbleReward/BubbleRewardButton.h"
 #include "graphics/ingame/AnimationExplosion.h"
 #include "graphics/ingame/SmokeCircleBoom.h"
-#include "gstage/GStageII.h"
+#include "gstage/IGstageII.h"
 #include "gstage/GTexture.h"
 #include "gstage/LayerDepthConfiguration.h"
 #include "gstage/Plane.h"
@@ -39,6 +39,11 @@ using gstage::LayerDepthConfiguration;
 
 namespace {
 double zoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1; }
+
+std::vector<std::unique_ptr<graphics::NewFishShot>>& leftFlights() {
+    static std::vector<std::unique_ptr<graphics::NewFishShot>> left;
+    return left;
+}
 }  // namespace
 
 BossAbstract::BossAbstract(std::int32_t typeBoss, std::string bossId, std::vector<std::int32_t> coinsRewards)
@@ -51,7 +56,7 @@ BossAbstract::BossAbstract(std::int32_t typeBoss, std::string bossId, std::vecto
 
 BossAbstract::~BossAbstract() { _dispose(); }
 
-void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::GStageII* gStage,
+void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* gStage,
                          engine::GameLogicClassic& gameLogic, gui::GUIManager* guiManager,
                          playerProfile::PlayerProfile* playerProfile, platform::Runtime& runtime) {
     m_gameCore = &gameCore;
@@ -125,6 +130,8 @@ void BossAbstract::_update() {
     if (m_char) m_char->_update();
     if (m_disposed) return;
     m_timeOut._update();
+    std::erase_if(m_flights, [](const auto& f) { return f->removed() && f->linkedIn() == nullptr; });
+    o_sweepLeftFlights();
     m_finishedCollects.clear();
     m_finishedBubbles.clear();
     for (Bubble& b : m_bubbles) {
@@ -200,17 +207,15 @@ bool BossAbstract::_createFishInEmptyGrid(std::int32_t newFishLifes, const std::
     shot->_setEndPosition(ex, ey);
     shot->_setTime(time);
     shot->_completed = [this, cell, newFishLifes, raw] { o_land(cell, newFishLifes, raw); };
-    m_flights.push_back(raw);
-    graphics::AnimationKeeper::_play(*m_gStage, std::move(shot));
+    m_flights.push_back(std::move(shot));
+    m_gStage->_addAmimation(raw);
     return true;
 }
 
 void BossAbstract::o_land(GameEngine::GridPoint cell, std::int32_t lifes, graphics::NewFishShot* shot) {
     if (m_disposed) return;
-    if (shot) {
-        shot->_completed = nullptr;
-        std::erase(m_flights, shot);
-    }
+    // The shot fades out by itself; _update frees it once the stage has let it go.
+    (void)shot;
     m_reserved.erase({cell.x, cell.y});
     if (o_hasFish(cell)) {
         // Taken meanwhile: another empty cell, or none.
@@ -412,6 +417,10 @@ void BossAbstract::_rewardFinished(graphics::BubbleCollectAnimation* effect) {
     if (m_totalRewards == 0 && !m_disposed) o_reportWin();
 }
 
+void BossAbstract::o_sweepLeftFlights() {
+    std::erase_if(leftFlights(), [](const auto& f) { return f->linkedIn() == nullptr; });
+}
+
 void BossAbstract::_dispose() {
     if (m_disposed) return;
     while (m_bossMoves > 0) _bossCalcuation(false);
@@ -439,11 +448,13 @@ void BossAbstract::_dispose() {
         m_char->_dispose();
     }
     // Fish still flying leave the stage with the boss.
-    for (graphics::NewFishShot* shot : m_flights) {
+    for (auto& shot : m_flights) {
         shot->_completed = nullptr;
-        shot->_remove();
+        if (!shot->removed()) shot->_remove();
+        leftFlights().push_back(std::move(shot));
     }
     m_flights.clear();
+    o_sweepLeftFlights();
     m_reserved.clear();
     // Bubbles not collected yet are paid now and the win is reported, so leaving never loses them.
     std::int32_t unpaid = 0;

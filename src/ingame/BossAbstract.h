@@ -26,7 +26,7 @@ class GameLogicClassic;
 }  // namespace morvi::engine
 namespace morvi::gstage {
 class GSpriteGstage;
-class GStageII;
+class IGstageII;
 class Plane;
 }  // namespace morvi::gstage
 namespace morvi::gui {
@@ -57,7 +57,7 @@ public:
     BossAbstract& operator=(const BossAbstract&) = delete;
 
     // The runtime gives the boss its random draws and the collect effects their timer.
-    void _init(engine::GameCoreMediator& gameCore, gstage::GStageII* gStage, engine::GameLogicClassic& gameLogic,
+    void _init(engine::GameCoreMediator& gameCore, gstage::IGstageII* gStage, engine::GameLogicClassic& gameLogic,
                gui::GUIManager* guiManager, playerProfile::PlayerProfile* playerProfile, platform::Runtime& runtime);
     void _setFactories(graphics::AnimationFactory* animationFactory, engine::PrototypesFactory& prototypesFactory) override;
     void _update() override;
@@ -129,7 +129,7 @@ private:
     void o_reportWin();
 
     engine::GameCoreMediator* m_gameCore = nullptr;
-    gstage::GStageII* m_gStage = nullptr;
+    gstage::IGstageII* m_gStage = nullptr;
     engine::GameLogicClassic* m_gameLogic = nullptr;
     gui::GUIManager* m_guiManager = nullptr;
     playerProfile::PlayerProfile* m_playerProfile = nullptr;
@@ -140,7 +140,10 @@ private:
     gstage::Plane* m_planRight_1 = nullptr;
     std::unique_ptr<gstage::GSpriteGstage> m_planContainer;
     std::set<std::pair<std::int32_t, std::int32_t>> m_reserved;  // target cells of fish in flight
-    std::vector<graphics::NewFishShot*> m_flights;
+    // Fish flights are the boss's own, so leaving can take them off the stage.
+    std::vector<std::unique_ptr<graphics::NewFishShot>> m_flights;
+    // Flights taken off while the stage may still walk them; freed once it has let them go.
+    static void o_sweepLeftFlights();
     // A reward bubble and its frame-driven swell from the character's last position.
     struct Bubble {
         std::shared_ptr<graphics::BubbleRewardButton> button;

@@ -15,7 +15,7 @@ bool BossManager::_isBossInLevel(const std::string& levelId) {
     return std::find(BOSS_LEVELS.begin(), BOSS_LEVELS.end(), levelId) != BOSS_LEVELS.end();
 }
 
-void BossManager::_init(engine::GameCoreMediator* gameCore, gstage::GStageII* gStage,
+void BossManager::_init(engine::GameCoreMediator* gameCore, gstage::IGstageII* gStage,
                         engine::GameLogicClassic* gameLogic, gui::GUIManager* guiManager,
                         playerProfile::PlayerProfile* playerProfile, platform::Runtime* runtime) {
     s_gameCore = gameCore;

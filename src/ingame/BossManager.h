@@ -15,7 +15,7 @@ class GameCoreMediator;
 class GameLogicClassic;
 }  // namespace morvi::engine
 namespace morvi::gstage {
-class GStageII;
+class IGstageII;
 }
 namespace morvi::gui {
 class GUIManager;
@@ -53,7 +53,7 @@ public:
 
     static bool _isBossInLevel(const std::string& levelId);
     // The runtime gives the bosses their random draws and timers.
-    static void _init(engine::GameCoreMediator* gameCore, gstage::GStageII* gStage, engine::GameLogicClassic* gameLogic,
+    static void _init(engine::GameCoreMediator* gameCore, gstage::IGstageII* gStage, engine::GameLogicClassic* gameLogic,
                       gui::GUIManager* guiManager, playerProfile::PlayerProfile* playerProfile,
                       platform::Runtime* runtime);
     // A new boss of the level's class, set up; null outside the registry or before _init.
@@ -61,7 +61,7 @@ public:
 
 private:
     static inline engine::GameCoreMediator* s_gameCore = nullptr;
-    static inline gstage::GStageII* s_gStage = nullptr;
+    static inline gstage::IGstageII* s_gStage = nullptr;
     static inline engine::GameLogicClassic* s_gameLogic = nullptr;
     static inline gui::GUIManager* s_guiManager = nullptr;
     static inline playerProfile::PlayerProfile* s_playerProfile = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/GameCoreHarness.h"
 #include "engine/core/vo/FishLifesVO.h"
 #include "ingame/Boss1_2.h"
+#include "graphics/PresentFixture.h"
+#include "ingame/HudScene.h"
 #include "ingame/Boss2_3.h"
 #include "ingame/BossAbstract.h"
 #include "ingame/BossChar.h"
@@ -45,8 +48,8 @@ engine::GameCoreMediator::Level shipped(const std::string& id) {
 // a runtime whose seed the test picks.
 class BossGame {
 public:
-    explicit BossGame(std::uint64_t seed = 1)
-        : pools(initPools()), runtime(options(seed)), profile(runtime), game(parts()) {
+    explicit BossGame(std::uint64_t seed = 1, gstage::IGstageII* stage = nullptr)
+        : pools(initPools()), stage(stage), runtime(options(seed)), profile(runtime), game(parts()) {
         renderer.start(platform::RendererConfig{});
         const auto fonts = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
         fonts::GFont::_init(true, textEngine, renderer.textures(), fonts);
@@ -76,7 +79,7 @@ public:
     bool settle() {
         for (int i = 0; i < 3000; ++i) {
             if (!engine()._isCalculating() && (!game.logic()._isResultCheckDue() || !results.empty())) return true;
-            game.mediator._update();
+            frame();
         }
         return false;
     }
@@ -93,19 +96,25 @@ public:
     GameCoreParts parts() {
         GameCoreParts p;
         p.boss = [this](engine::GameCoreMediator& core, const std::string& id) -> std::unique_ptr<engine::IBossAbstract> {
-            BossManager::_init(&core, nullptr, &core._getGameLogic(), nullptr, &profile, &runtime);
+            BossManager::_init(&core, stage, &core._getGameLogic(), nullptr, &profile, &runtime);
             return BossManager::_getBoosMediator(id);
         };
         return p;
     }
+    // One game frame: the stage's effects first (when it is a real one), then the core.
+    void frame() {
+        if (stepStage) stepStage();
+        game.mediator._update();
+    }
+    std::function<void()> stepStage;
     void load(const std::string& id) { game.mediator._setLevel(shipped(id), id); }
     BossAbstract* boss() { return dynamic_cast<BossAbstract*>(game.mediator._getBoosMediator()); }
     engine::GameEngine& engine() { return game.engine(); }
     // Frames until the grid has been filled.
     int enter() {
-        for (int frame = 1; frame <= 500; ++frame) {
-            game.mediator._update();
-            if (filled()) return frame;
+        for (int n = 1; n <= 500; ++n) {
+            frame();
+            if (filled()) return n;
         }
         return -1;
     }
@@ -139,6 +148,7 @@ public:
     }
 
     bool pools;
+    gstage::IGstageII* stage;
     platform::HeadlessRuntime runtime;
     platform::NullRenderer renderer{runtime.stage()};
     platform::TtfTextEngine textEngine{platform::FontRegistry{}};
@@ -264,6 +274,57 @@ TEST(BossLevel, LeavingInAnyPhaseReleasesEveryHold) {
             EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
             EXPECT_FALSE(g.engine()._isCalculating());
             EXPECT_FALSE(g.game.mediator._getBoosMediator());
+        }
+}
+
+TEST(BossLevel, LeavingInAnyPhaseLeavesNothingOnTheStage) {
+    for (const std::string level : {"classic/world_1/level_27", "classic/world_2/level_43", "classic/world_2/level_44"})
+        for (int frames : {-1, 0, 8, 15, 30}) {
+            SCOPED_TRACE(level + " " + std::to_string(frames));
+            FakeGStage stage;
+            BossGame g(1, &stage);
+            g.load(level);
+            EXPECT_EQ(stage.nodes.size(), 2u);  // the character and the swaying plant
+            if (frames >= 0) {
+                g.enter();
+                for (int move = 0; move < 2; ++move) {
+                    const auto cells = g.fishCells();
+                    g.game.tap(cells.front().first, cells.front().second);
+                    for (int i = 0; i < frames; ++i) g.game.mediator._update();
+                }
+            }
+            g.game.mediator._clean();
+            EXPECT_TRUE(stage.nodes.empty());
+            EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
+        }
+}
+
+// On the real in-game stage: flights, bolts, the exit and the bubbles run as
+// effects, and leaving mid-play takes them all away.
+TEST(BossLevel, PlayedAndLeftOnTheRealStage) {
+    for (const Roster& r : ROSTER)
+        for (int leaveAfter : {2, 40}) {
+            SCOPED_TRACE(r.level + " " + std::to_string(leaveAfter));
+            graphics::test::PresentFixture present;
+            BossGame g(3, &present.stage());
+            g.stepStage = [&present] { present.frames(1); };
+            g.load(r.level);
+            ASSERT_GT(g.enter(), 0);
+            for (int move = 0; move < 40 && g.results.empty(); ++move) {
+                const auto cells = g.fishCells();
+                if (cells.empty()) break;
+                const auto [x, y] = cells[std::min(cells.size() - 1, static_cast<std::size_t>(g.runtime.random() * cells.size()))];
+                g.game.tap(x, y);
+                if (move == 1) {
+                    for (int i = 0; i < leaveAfter; ++i) g.frame();
+                    break;
+                }
+                ASSERT_TRUE(g.settle());
+            }
+            for (int i = 0; i < 200 && g.boss(); ++i) g.frame();
+            g.game.mediator._clean();
+            EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
+            present.frames(120);
         }
 }
 
