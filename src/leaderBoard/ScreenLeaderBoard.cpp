@@ -1,5 +1,7 @@
 #include "leaderBoard/ScreenLeaderBoard.h"
 
+#include <iostream>
+
 #include "gui/MorviShape.h"
 #include "gui/PositionManager.h"
 #include "gui/PositionsDefinition.h"
@@ -15,10 +17,13 @@ constexpr std::int32_t NICK_LABEL_SHIFT_X = -2;
 }  // namespace
 
 ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
-                                     playerProfile::PlayerProfile& playerProfile)
+                                     playerProfile::PlayerProfile& playerProfile, std::function<double()> wallClock,
+                                     std::function<double()> random)
     : ScreenDefault(guiManager, SCREEN_LEADERBOARDS),
       m_globalStage(globalStage),
       m_playerProfile(playerProfile),
+      m_model(std::make_unique<LeaderBoardModel>(playerProfile._getWorldGlobalGoldFishiesTotal(),
+                                                 std::move(random))),
       m_statusOffline(std::make_unique<LeaderBoardStatusOffline>()),
       m_requementsInfo(std::make_unique<LeaderBoardRequementsInfo>()),
       m_changeNick(std::make_unique<gui::ButtonMorvi>(gstage::UserData{}, gui::MorviShape::SIZE_1, NICK_FONT,
@@ -29,6 +34,24 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
     m_graphics->addChild(*m_requementsInfo->_getGraphics());
     m_graphics->addChild(*m_changeNick->_getGraphics());
     _setBackButton(SCREEN_MAIN_MENU);
+
+    // The model works on the table object the profile keeps. A stored table
+    // that does not hold together is made anew, with the player's own name
+    // and gold fish from the profile.
+    const platform::Value* stored = m_playerProfile._getLeaderBoardData();
+    if (!stored || !LeaderBoardModel::_isSound(*stored, m_playerProfile._getWorldGlobalGoldFishiesTotal())) {
+        if (stored) std::cerr << "leaderboard: the stored table is damaged; a new one is made\n";
+        m_model->_createTable(m_playerProfile._getPlayerID(), m_playerProfile._getPlayerName().value_or(std::string()),
+                              m_playerProfile._getWorldGlobalGoldFishies(), LeaderBoardModel::BOTS);
+        m_model->_refreshData(0);
+        m_playerProfile._setLeaderBoardData(*m_model->_getTable());
+    }
+    m_model->_load(m_playerProfile._getLeaderBoardData());
+    if (_isUnlocked()) {
+        m_refreshModel = std::make_unique<LeaderBoardRefreshModel>(*m_model, m_playerProfile, std::move(wallClock));
+        m_model->_setPlayerScore(m_playerProfile._getWorldGlobalGoldFishies());
+        m_refreshModel->_refresh();
+    }
 }
 
 ScreenLeaderBoard::~ScreenLeaderBoard() {
@@ -52,6 +75,7 @@ void ScreenLeaderBoard::_activate() {
     m_shownUnlocked = _isUnlocked();
     if (m_shownUnlocked) {
         soundEngine::SoundModel::_playSoundFromFactoryID(soundEngine::SoundFactory::LEADERBOARD_OPEN);
+        m_model->_setPlayerScore(m_playerProfile._getWorldGlobalGoldFishies());
         // On top of the screen's node again.
         o_show(m_changeNick->_getGraphics(), false);
         o_show(m_changeNick->_getGraphics(), true);
@@ -71,11 +95,16 @@ void ScreenLeaderBoard::_deactivate() { ScreenDefault::_deactivate(); }
 
 void ScreenLeaderBoard::_update() { ScreenDefault::_update(); }
 
-// The table and its rows come with the leaderboard model; until then the
-// player counts as first and a new name waits in the profile.
-std::int32_t ScreenLeaderBoard::_playerCurrenPosition() { return 0; }
+std::int32_t ScreenLeaderBoard::_playerCurrenPosition() {
+    m_model->_setPlayerScore(m_playerProfile._getWorldGlobalGoldFishies());
+    return m_model->_getPlayerPosition();
+}
 
-void ScreenLeaderBoard::_changePlayerNickName(const std::string&) {}
+void ScreenLeaderBoard::_changePlayerNickName(const std::string& nick) {
+    m_model->_changeNickName(m_playerProfile._getPlayerID(), nick);
+    if (const platform::Value* table = m_model->_getTable()) m_playerProfile._setLeaderBoardData(*table);
+    m_model->_load(m_playerProfile._getLeaderBoardData());
+}
 
 void ScreenLeaderBoard::_setConectionStatus(bool online) {
     m_online = online;

@@ -19,12 +19,13 @@ struct Board {
     playerProfile::PlayerProfile profile{[] { return 1798761600000.0; }, [] { return 0.5; }};
     std::unique_ptr<ScreenLeaderBoard> screen;
     int requests = 0;
+    double clock = 1798761600000.0;
 
     explicit Board(std::int32_t completed) {
         playerProfile::GoldLogic::_init();
         profile._initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         profile._setLevelCompletedCounter(completed);
-        screen = std::make_unique<ScreenLeaderBoard>(stage.gui, stage.hub, profile);
+        screen = std::make_unique<ScreenLeaderBoard>(stage.gui, stage.hub, profile, [this] { return clock; }, [] { return 0.5; });
         screen->SIGNAL_SHOW_NICK_NAME_POP_UP.add([this] { ++requests; });
     }
     bool shows(const gstage::GSpriteElementary* node) const { return node->parent() == screen->_getGraphics(); }
@@ -73,6 +74,30 @@ TEST(ScreenLeaderBoard, TheUnlockedBoardAsksForANicknameAndShowsWhenOffline) {
     b.screen->_getChangeNickButton().SIGNAL_CLICK.dispatch(gstage::UserData{});
     EXPECT_EQ(b.requests, 3);
     b.screen->_deactivate();
+}
+
+}  // namespace
+}  // namespace morvi::leaderBoard
+
+namespace morvi::leaderBoard {
+namespace {
+
+TEST(ScreenLeaderBoard, TheTableIsMadeOrMendedAndFollowsTheNickname) {
+    Board b(0);
+    EXPECT_EQ(b.screen->_playerCurrenPosition(), LeaderBoardModel::BOTS) << "a new player with no gold fish is last";
+    ASSERT_NE(b.profile._getLeaderBoardData(), nullptr) << "the new table is stored";
+    b.profile._setPlayerName("Ryba");
+    b.screen->_changePlayerNickName("Ryba");
+    bool renamed = false;
+    for (const auto& row : b.screen->_getModel()._getLeaderBoardData())
+        renamed = renamed || (row._id == b.profile._getPlayerID() && row._nick == "Ryba");
+    EXPECT_TRUE(renamed);
+
+    // A damaged stored table is made anew on the next start.
+    b.profile._setLeaderBoardData(platform::Value::map());
+    ScreenLeaderBoard again(b.stage.gui, b.stage.hub, b.profile, [] { return 0.0; }, [] { return 0.5; });
+    EXPECT_EQ(again._getModel()._getLeaderBoardData().size(), static_cast<std::size_t>(LeaderBoardModel::BOTS + 1));
+    EXPECT_EQ(again._playerCurrenPosition(), LeaderBoardModel::BOTS);
 }
 
 }  // namespace
