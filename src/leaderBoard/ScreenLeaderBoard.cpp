@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "foundation/Constants.h"
 #include "gui/MorviShape.h"
 #include "gui/PositionManager.h"
 #include "gui/PositionsDefinition.h"
@@ -14,6 +15,7 @@ namespace morvi::leaderBoard {
 namespace {
 constexpr std::int32_t NICK_FONT = 16;
 constexpr std::int32_t NICK_LABEL_SHIFT_X = -2;
+constexpr double NICK_MARGIN = 10;
 }  // namespace
 
 ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
@@ -30,6 +32,11 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
                                                       NICK_LABEL_SHIFT_X, 0)) {
     localisation::Localization::_mapAndUpdateBasic(m_changeNick->_text, localisation::Localization::MENU_CHANGE_NICK);
     gui::PositionManager::_setPosition(gui::PositionsDefinition::_BUTTONS_CHANGE_NICK, *m_changeNick->_getGraphics());
+    // A wide label must not push the button over the right edge.
+    gstage::GSpriteElementary* nick = m_changeNick->_getGraphics();
+    const double right = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM - NICK_MARGIN;
+    const double width = m_changeNick->m_bgTexture ? m_changeNick->m_bgTexture->_width() : 0;
+    if (nick->x() + width > right) nick->x(right - width);
     m_changeNick->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_NICK_NAME_POP_UP.dispatch(); });
     m_graphics->addChild(*m_requementsInfo->_getGraphics());
     m_graphics->addChild(*m_changeNick->_getGraphics());
