@@ -16,6 +16,8 @@ namespace {
 constexpr std::int32_t NICK_FONT = 16;
 constexpr std::int32_t NICK_LABEL_SHIFT_X = -2;
 constexpr double NICK_MARGIN = 10;
+// Places 1 to 50, or every row once the player is below them.
+constexpr std::int32_t ALL_ROWS_FROM = 50;
 }  // namespace
 
 ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
@@ -27,6 +29,7 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
       m_model(std::make_unique<LeaderBoardModel>(playerProfile._getWorldGlobalGoldFishiesTotal(),
                                                  std::move(random))),
       m_statusOffline(std::make_unique<LeaderBoardStatusOffline>()),
+      m_view(std::make_unique<LeaderBoardView>(globalStage, guiManager)),
       m_requementsInfo(std::make_unique<LeaderBoardRequementsInfo>()),
       m_changeNick(std::make_unique<gui::ButtonMorvi>(gstage::UserData{}, gui::MorviShape::SIZE_1, NICK_FONT,
                                                       NICK_LABEL_SHIFT_X, 0)) {
@@ -83,6 +86,10 @@ void ScreenLeaderBoard::_activate() {
     if (m_shownUnlocked) {
         soundEngine::SoundModel::_playSoundFromFactoryID(soundEngine::SoundFactory::LEADERBOARD_OPEN);
         m_model->_setPlayerScore(m_playerProfile._getWorldGlobalGoldFishies());
+        const std::int32_t p = m_model->_getPlayerPosition();
+        const std::size_t all = m_model->_getLeaderBoardData().size();
+        m_view->_refresView(p, m_model->_getLeaderBoardData(), p >= ALL_ROWS_FROM ? all : ALL_ROWS_FROM);
+        m_view->_activated();
         // On top of the screen's node again.
         o_show(m_changeNick->_getGraphics(), false);
         o_show(m_changeNick->_getGraphics(), true);
@@ -93,14 +100,21 @@ void ScreenLeaderBoard::_activate() {
         m_requementsInfo->_refresh(m_playerProfile._getLevelCompletedCounter(), LEVEL_NEEDS_TO_OPEN_LEADER_BOARD);
         o_show(m_requementsInfo->_getGraphics(), true);
         o_show(m_changeNick->_getGraphics(), false);
+        m_view->_deativated();
         ScreenDefault::_activate();
     }
     o_refreshOffline();
 }
 
-void ScreenLeaderBoard::_deactivate() { ScreenDefault::_deactivate(); }
+void ScreenLeaderBoard::_deactivate() {
+    m_view->_deativated();
+    ScreenDefault::_deactivate();
+}
 
-void ScreenLeaderBoard::_update() { ScreenDefault::_update(); }
+void ScreenLeaderBoard::_update() {
+    m_view->_update();
+    ScreenDefault::_update();
+}
 
 std::int32_t ScreenLeaderBoard::_playerCurrenPosition() {
     m_model->_setPlayerScore(m_playerProfile._getWorldGlobalGoldFishies());
@@ -109,6 +123,7 @@ std::int32_t ScreenLeaderBoard::_playerCurrenPosition() {
 
 void ScreenLeaderBoard::_changePlayerNickName(const std::string& nick) {
     m_model->_changeNickName(m_playerProfile._getPlayerID(), nick);
+    m_view->_changeNickName(m_playerProfile._getPlayerID(), nick);
     if (const platform::Value* table = m_model->_getTable()) m_playerProfile._setLeaderBoardData(*table);
     m_model->_load(m_playerProfile._getLeaderBoardData());
 }

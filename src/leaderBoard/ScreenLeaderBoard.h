@@ -14,6 +14,7 @@
 #include "leaderBoard/LeaderBoardRefreshModel.h"
 #include "leaderBoard/LeaderBoardRequementsInfo.h"
 #include "leaderBoard/LeaderBoardStatusOffline.h"
+#include "leaderBoard/LeaderBoardView.h"
 #include "mainMenu/ScreenDefault.h"
 #include "platform/signals/Signal.h"
 #include "playerProfile/PlayerProfile.h"
@@ -44,6 +45,7 @@ public:
     const LeaderBoardRequementsInfo& _getRequementsInfo() const { return *m_requementsInfo; }
     const LeaderBoardStatusOffline& _getStatusOffline() const { return *m_statusOffline; }
     const LeaderBoardModel& _getModel() const { return *m_model; }
+    const LeaderBoardView& _getView() const { return *m_view; }
     gui::ButtonMorvi& _getChangeNickButton() const { return *m_changeNick; }
 
     platform::Signal<> SIGNAL_SHOW_NICK_NAME_POP_UP;
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<LeaderBoardModel> m_model;
     std::unique_ptr<LeaderBoardRefreshModel> m_refreshModel;
     std::unique_ptr<LeaderBoardStatusOffline> m_statusOffline;
+    std::unique_ptr<LeaderBoardView> m_view;
     std::unique_ptr<LeaderBoardRequementsInfo> m_requementsInfo;
     std::unique_ptr<gui::ButtonMorvi> m_changeNick;
     bool m_online = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuStage.h"
+#include "leaderBoard/LeaderBoardView.h"
 #include "leaderBoard/ScreenLeaderBoard.h"
 #include "localisation/Localization.h"
 #include "playerProfile/GoldLogic.h"
@@ -98,6 +99,44 @@ TEST(ScreenLeaderBoard, TheTableIsMadeOrMendedAndFollowsTheNickname) {
     ScreenLeaderBoard again(b.stage.gui, b.stage.hub, b.profile, [] { return 0.0; }, [] { return 0.5; });
     EXPECT_EQ(again._getModel()._getLeaderBoardData().size(), static_cast<std::size_t>(LeaderBoardModel::BOTS + 1));
     EXPECT_EQ(again._playerCurrenPosition(), LeaderBoardModel::BOTS);
+}
+
+}  // namespace
+}  // namespace morvi::leaderBoard
+
+namespace morvi::leaderBoard {
+namespace {
+
+std::vector<LeaderPlayersVO> rows(int n) {
+    std::vector<LeaderPlayersVO> out(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        out[static_cast<std::size_t>(i)]._id = "row" + std::to_string(i);
+        out[static_cast<std::size_t>(i)]._nick = "N" + std::to_string(i);
+        out[static_cast<std::size_t>(i)]._score = 100 - i;
+    }
+    return out;
+}
+
+TEST(LeaderBoardView, RowsAreDrawnFromTheTopOrScrolledToThePlayer) {
+    MenuStage& stage = MenuStage::shared();
+    LeaderBoardView view(stage.hub, stage.gui);
+    struct Case {
+        int player;
+        std::size_t count;
+        double firstY;
+    };
+    for (const Case c : {Case{0, 50, 0}, Case{7, 50, 0}, Case{8, 50, 87 - 36 * 8}, Case{50, 61, 87 - 36 * 50}}) {
+        view._refresView(c.player, rows(61), c.count);
+        ASSERT_EQ(view._getDrawn().size(), c.count) << c.player;
+        EXPECT_DOUBLE_EQ(view._getDrawn().front()->y(), c.firstY) << c.player;
+        const auto* own = view._getDrawn()[static_cast<std::size_t>(c.player)];
+        EXPECT_TRUE(own->_getSelected());
+        EXPECT_DOUBLE_EQ(own->y(), c.player > 7 ? 87 : 36.0 * c.player);
+        EXPECT_FALSE(view._getDrawn()[c.player == 0 ? 1 : 0]->_getSelected());
+    }
+    // A count beyond the table is cut.
+    view._refresView(0, rows(3), 50);
+    EXPECT_EQ(view._getDrawn().size(), 3u);
 }
 
 }  // namespace
