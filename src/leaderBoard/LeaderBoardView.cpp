@@ -21,6 +21,7 @@ LeaderBoardView::LeaderBoardView(foundation::IGlobalStage& globalStage, gui::GUI
       m_guiManager(guiManager),
       m_graphics(gui::StaticManager::_getSpriteGUI(0, nullptr, 1)),
       m_panel(std::make_unique<gui::Scale9Sprite>(390, 423, 40, 40, 40, 40)),
+      m_topMembers(std::make_unique<LeaderBoardTopMembers>()),
       m_rows(gui::StaticManager::_getSprite()),
       m_swipeCalculator(globalStage),
       m_moveEngine(globalStage, m_swipeCalculator) {
@@ -33,6 +34,8 @@ LeaderBoardView::LeaderBoardView(foundation::IGlobalStage& globalStage, gui::GUI
     m_rows->y(180);
     m_rows->clipRect(platform::Rect{0, 0, WINDOW_W, WINDOW_H});
     m_graphics->addChild(*m_panel);
+    m_topMembers->_getGraphics()->y(12);
+    m_graphics->addChild(*m_topMembers->_getGraphics());
     m_graphics->addChild(*m_rows);
     m_swipeCalculator._setItems(m_drawn);
     m_swipeCalculator._signalMoveBy().add([this](double, double dy) { o_moveBy(dy); });
@@ -49,6 +52,7 @@ LeaderBoardView::~LeaderBoardView() {
     m_items.clear();
     m_rows->removeChildren();
     m_graphics->removeChildren();
+    m_topMembers.reset();
     gui::StaticManager::_setSprite(m_rows);
     gui::StaticManager::_setSpriteGUI(m_graphics);
 }
@@ -84,6 +88,7 @@ void LeaderBoardView::o_band(mainMenu::SliderItemPrototype& item) {
 
 void LeaderBoardView::_refresView(std::int32_t playerIndex, std::vector<LeaderPlayersVO> rows, std::size_t count) {
     if (count > rows.size()) count = rows.size();
+    m_topMembers->_setLeaderBoardData(rows);
     m_drawn.clear();
     for (auto& [id, item] : m_items) {
         item->_getGraphics()->visible(false);
@@ -122,6 +127,7 @@ void LeaderBoardView::o_moveBy(double dy) {
 void LeaderBoardView::_changeNickName(const std::string& rowId, const std::string& nick) {
     const auto found = m_items.find(rowId);
     if (found != m_items.end()) found->second->_setNickName(nick);
+    m_topMembers->_setMember(rowId, nick);
 }
 
 }  // namespace morvi::leaderBoard

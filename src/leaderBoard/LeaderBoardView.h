@@ -15,6 +15,7 @@
 #include "gui/Scale9Sprite.h"
 #include "leaderBoard/LeaderBoardItem.h"
 #include "leaderBoard/LeaderPlayersVO.h"
+#include "leaderBoard/LeaderBoardTopMembers.h"
 #include "mainMenu/slider/MoveEngine.h"
 #include "mainMenu/slider/SwipeCalculatorVerticalItems.h"
 
@@ -39,6 +40,7 @@ public:
 
     const std::vector<mainMenu::SliderItemPrototype*>& _getDrawn() const { return m_drawn; }
     gui::GSpriteGUI* _getGraphics() const { return m_graphics; }
+    const LeaderBoardTopMembers& _getTopMembers() const { return *m_topMembers; }
 
 private:
     void o_moveBy(double dy);
@@ -48,6 +50,7 @@ private:
     gui::GUIManager& m_guiManager;
     gui::GSpriteGUI* m_graphics;
     std::unique_ptr<gui::Scale9Sprite> m_panel;
+    std::unique_ptr<LeaderBoardTopMembers> m_topMembers;
     gstage::GSpriteElementary* m_rows;
     std::map<std::string, std::unique_ptr<LeaderBoardItem>> m_items;
     std::vector<mainMenu::SliderItemPrototype*> m_drawn;

@@ -134,6 +134,10 @@ TEST(LeaderBoardView, RowsAreDrawnFromTheTopOrScrolledToThePlayer) {
         EXPECT_DOUBLE_EQ(own->y(), c.player > 7 ? 87 : 36.0 * c.player);
         EXPECT_FALSE(view._getDrawn()[c.player == 0 ? 1 : 0]->_getSelected());
     }
+    // The top block shows the first three rows and follows a rename.
+    EXPECT_EQ(view._getTopMembers()._getMember(1)._getNick()->_getText().value_or(""), "N1");
+    view._changeNickName("row1", "<i>Ryba");
+    EXPECT_EQ(view._getTopMembers()._getMember(1)._getNick()->_getText().value_or(""), "&lt;i&gt;Ryba");
     // A count beyond the table is cut.
     view._refresView(0, rows(3), 50);
     EXPECT_EQ(view._getDrawn().size(), 3u);

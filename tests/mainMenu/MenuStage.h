@@ -97,6 +97,10 @@ struct MenuStage {
                 {"qx_logo_right", &N::qx_logo_right},
                 {"buttonBg1", &N::buttonBg1},
                 {"tableNormalize", &N::tableNormalize},
+                {"goldBg", &N::goldBg},
+                {"leaderBoardGoldTrophy", &N::leaderBoardGoldTrophy},
+                {"leaderBoardSilverTrophy", &N::leaderBoardSilverTrophy},
+                {"leaderBoardBronzeTrophy", &N::leaderBoardBronzeTrophy},
                 {"leaderBoardLine", &N::leaderBoardLine},
                 {"leaderBoardHighlight", &N::leaderBoardHighlight}};
     }
