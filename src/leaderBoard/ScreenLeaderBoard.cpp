@@ -16,6 +16,9 @@ namespace {
 constexpr std::int32_t NICK_FONT = 16;
 constexpr std::int32_t NICK_LABEL_SHIFT_X = -2;
 constexpr double NICK_MARGIN = 10;
+// The table's right and bottom edges from the stage centre.
+constexpr double TABLE_RIGHT_OF_CENTRE = 240;
+constexpr double TABLE_BELOW_CENTRE = 258;
 // Places 1 to 50, or every row once the player is below them.
 constexpr std::int32_t ALL_ROWS_FROM = 50;
 }  // namespace
@@ -40,6 +43,10 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
     const double right = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM - NICK_MARGIN;
     const double width = m_changeNick->m_bgTexture ? m_changeNick->m_bgTexture->_width() : 0;
     if (nick->x() + width > right) nick->x(right - width);
+    // On narrow screens the table would cover it: it goes under the table.
+    const double stageW = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
+    const double stageH = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
+    if (nick->x() < stageW / 2 + TABLE_RIGHT_OF_CENTRE) nick->y(stageH / 2 + TABLE_BELOW_CENTRE);
     m_changeNick->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_NICK_NAME_POP_UP.dispatch(); });
     m_graphics->addChild(*m_requementsInfo->_getGraphics());
     m_graphics->addChild(*m_changeNick->_getGraphics());
