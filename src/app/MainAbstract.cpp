@@ -13,6 +13,8 @@
 #include "engine/IInGameBackground.h"
 #include "fonts/GFont.h"
 #include "fonts/RegExpHelper.h"
+#include "ingame/BossAbstract.h"
+#include "ingame/BossManager.h"
 #include "ingame/InGameGUI.h"
 #include "ingame/MediatorShowSolution.h"
 #include "foundation/Constants.h"
@@ -325,6 +327,12 @@ std::unique_ptr<engine::GameCoreMediator> MainAbstract::o_newGameCoreMediator() 
         return std::make_unique<ingame::MediatorShowSolution>(engine, dynamic_cast<ingame::InGameGUI*>(hud),
                                                               m_tutorialViewPort.get(), *m_gStage,
                                                               [this] { return m_playerProfile.get(); });
+    };
+    parts.boss = [this](engine::GameCoreMediator& core, const std::string& levelId) -> std::unique_ptr<engine::IBossAbstract> {
+        if (!ingame::BossManager::_isBossInLevel(levelId)) return nullptr;
+        ingame::BossManager::_init(&core, m_gStage, &core._getGameLogic(), m_guiManager.get(), m_playerProfile.get(),
+                                   &m_runtime);
+        return ingame::BossManager::_getBoosMediator(levelId);
     };
     return std::make_unique<engine::GameCoreMediator>(m_runtime, *m_prototypesFactory, nullptr, std::move(parts));
 }

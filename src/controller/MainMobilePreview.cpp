@@ -124,6 +124,7 @@ void MainMobilePreview::o_finalInit() {
     o_wireAds();
     o_createDialogs();
     o_createTrainings();
+    o_createEconomy();
     m_levelExecute = std::make_unique<engine::LevelExecuteMobileMediator>(*m_gameCoreMediator);
     m_levelExecute->_initMainMenu(*m_mainDatabase, *m_playerProfile, m_globalStage.get());
     auto& level = *m_levelExecute;
@@ -263,6 +264,33 @@ void MainMobilePreview::o_createTrainings() {
     m_watchedDialogs.push_back({"PopUpGAchBasicInfo", &t._getBasicInfo(), false});
     m_watchedDialogs.push_back({"PopUpGAchSprintInfo", &t._getSprintInfo(), false});
     t._initAfterEvents();
+}
+
+void MainMobilePreview::o_createEconomy() {
+    m_economy = std::make_unique<EconomyController>(
+        m_runtime, *m_ads, *m_playerProfile, *m_guiManager, *m_globalStage,
+        EconomyController::_worldIds(*m_mainDatabase),
+        EconomyController::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }},
+        [this] { return dynamic_cast<ingame::InGameGUI*>(m_gameCoreMediator->_getInGameGui()); },
+        [this](const std::string& world, std::int32_t type, double left) {
+            if (mainMenu::MainMenuMediator* menu = _getMainMenu()) menu->_setLockTime(world, type, left);
+        });
+    EconomyController& e = *m_economy;
+    const playerProfile::DictonaryDatabase global(m_localStorage->_getGlobalDataStorage());
+    const platform::Value adFree = global._getAtributteValue("globalPayment", "globalPayment");
+    e._setAdFree(adFree.isText() && adFree.asText() == "true");
+    e._getAdvertisement()._setConectionStatus(m_online);
+    e._getWorldTimeLock()._setConectionStatus(m_online);
+    m_conectionStatusRegister._register(&e._getAdvertisement());
+    m_conectionStatusRegister._register(&e._getWorldTimeLock());
+    e._gateInterstitials(*m_popUpInGameMenu, *m_popUpClose);
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu())
+        menu->SIGNAL_POP_UP_SHOP_SKIN.add([this] { m_economy->_openShop(); });
+    m_backKeyList._register(e._getShop(), [&e] { e._getShop()._backClick(); });
+    m_backKeyList._register(e._getPopUpOffer(), [&e] { e._getPopUpOffer()._backClick(); });
+    m_watchedDialogs.push_back({"PopUpShop", &e._getShop(), false});
+    m_watchedDialogs.push_back({"PopUpOffer", &e._getPopUpOffer(), false});
+    e._startOffers();
 }
 
 void MainMobilePreview::o_wireInGameMenu() {
@@ -419,8 +447,7 @@ void MainMobilePreview::o_backToMenu() {
 void MainMobilePreview::o_wireMenus() {
     mainMenu::MainMenuMediator* menu = _getMainMenu();
     if (!menu) return;
-    // The trainings switch the button to its normal look once they exist.
-    menu->_achievemetnsButtonVisible(false);
+    // The trainings' rules set the trainings button's look.
     menu->SIGNAL_START_LEVEL_ID.add([this](const std::string& id) { o_startLevelFromMenu(id); });
     menu->SIGNAL_BUY_WORLD.add([this](const std::string& id) { o_buyWorld(id); });
     menu->SIGNAL_POP_UP_COMMING_SOON.add([this] {
@@ -537,14 +564,13 @@ void MainMobilePreview::o_hideMainMenu() {
 }
 
 void MainMobilePreview::o_update() {
-    // The world time lock, time validation, in-game menu, offers, trainings
-    // window and progress mediator update here once they exist.
     MainAbstract::o_update();
     o_watchScreen();
     o_watchDialogs();
     if (m_inGameHudController) m_inGameHudController->_update();
     if (m_levelProgressController) m_levelProgressController->_update();
     if (m_trainings) m_trainings->_update();
+    if (m_economy) m_economy->_update();
     utils::AnalyticsHelper::_RefreshGA();
 }
 
@@ -570,6 +596,7 @@ void MainMobilePreview::o_createNotification(std::int32_t id, const std::string&
 
 void MainMobilePreview::o_changeGlobalPayment(bool adFree) {
     if (m_adsManager) m_adsManager->_setAdFree(adFree);
+    if (m_economy) m_economy->_setAdFree(adFree);
     MainAbstract::o_changeGlobalPayment(adFree);
 }
 

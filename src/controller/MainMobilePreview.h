@@ -8,17 +8,21 @@
 #include <vector>
 
 #include "app/MainAbstract.h"
-#include "controller/LeaderBoardController.h"
+#include "controller/EconomyController.h"
 #include "controller/InGameHudController.h"
-#include "graphics/background/Foreground.h"
+#include "controller/LeaderBoardController.h"
 #include "controller/LevelProgressController.h"
 #include "controller/RewardedVideoAds.h"
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
 #include "engine/LevelExecuteMobileMediator.h"
+#include "graphics/background/Foreground.h"
 #include "ingame/MouseCursor.h"
 #include "mainMenu/MainMenuInGameMediator.h"
+#include "mainMenu/MainMenuMediator.h"
+#include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/Ads.h"
+#include "platform/services/LocalNotifications.h"
 #include "popUp/PopUpBackKeyList.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpComingSoon.h"
@@ -26,9 +30,6 @@
 #include "popUp/PopUpInGameMenu.h"
 #include "popUp/PopUpLevelCompleted.h"
 #include "popUp/PopUpWorldCompleted.h"
-#include "mainMenu/MainMenuMediator.h"
-#include "platform/runtime/ScriptPlayer.h"
-#include "platform/services/LocalNotifications.h"
 #include "utils/connection/IInternetConnection.h"
 
 namespace morvi::controller {
@@ -118,6 +119,7 @@ private:
     void o_wireInGameMenu();
     void o_wireAds();
     void o_createTrainings();
+    void o_createEconomy();
     // A "dialog" event whenever a watched dialog opens or closes.
     void o_watchDialogs();
     // A "screen" event whenever the shown menu changes screen.
@@ -165,6 +167,8 @@ private:
     // The trainings, paid for shares through the rewarded video.
     std::unique_ptr<RewardedVideoAds> m_rewardedVideo;
     std::unique_ptr<TrainingsController> m_trainings;
+    // Interstitials, offers and the world time lock.
+    std::unique_ptr<EconomyController> m_economy;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };

@@ -167,6 +167,10 @@ void GameCoreMediator::o_clearGrid() {
 }
 
 void GameCoreMediator::_reset() {
+    if (m_boosMediator) {
+        m_boosMediator->_dispose();
+        m_boosMediator.reset();
+    }
     o_clearGrid();
     if (!m_currentLevel || !m_currentLevelID) return;
     // _setLevel forgets the current level first.
@@ -176,14 +180,15 @@ void GameCoreMediator::_reset() {
 }
 
 void GameCoreMediator::_clean() {
-    o_clearGrid();
-    m_currentLevel.reset();
-    m_currentLevelID.reset();
-    m_levelFile.reset();
+    // The boss goes first: a win it still owes is graded on the taps the attempt left.
     if (m_boosMediator) {
         m_boosMediator->_dispose();
         m_boosMediator.reset();
     }
+    o_clearGrid();
+    m_currentLevel.reset();
+    m_currentLevelID.reset();
+    m_levelFile.reset();
 }
 
 void GameCoreMediator::_activate(bool activate) {

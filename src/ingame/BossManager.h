@@ -1,12 +1,32 @@
 #pragma once
 // The registry of the boss levels: which level ids are fought against a
-// boss, and the boss and level ids the game declares. Building the bosses
-// themselves joins this class with the bosses.
+// boss, the boss and level ids the game declares, and the maker of the boss
+// of a boss level from the services handed to _init.
 
 #include <array>
+#include <memory>
 #include <string>
 
+namespace morvi::platform {
+class Runtime;
+}
+namespace morvi::engine {
+class GameCoreMediator;
+class GameLogicClassic;
+}  // namespace morvi::engine
+namespace morvi::gstage {
+class GStageII;
+}
+namespace morvi::gui {
+class GUIManager;
+}
+namespace morvi::playerProfile {
+class PlayerProfile;
+}
+
 namespace morvi::ingame {
+
+class BossAbstract;
 
 class BossManager {
 public:
@@ -32,6 +52,20 @@ public:
         "classic/world_5/level_87", "classic/world_5/level_88", "classic/world_5/level_89"};
 
     static bool _isBossInLevel(const std::string& levelId);
+    // The runtime gives the bosses their random draws and timers.
+    static void _init(engine::GameCoreMediator* gameCore, gstage::GStageII* gStage, engine::GameLogicClassic* gameLogic,
+                      gui::GUIManager* guiManager, playerProfile::PlayerProfile* playerProfile,
+                      platform::Runtime* runtime);
+    // A new boss of the level's class, set up; null outside the registry or before _init.
+    static std::unique_ptr<BossAbstract> _getBoosMediator(const std::string& levelId);
+
+private:
+    static inline engine::GameCoreMediator* s_gameCore = nullptr;
+    static inline gstage::GStageII* s_gStage = nullptr;
+    static inline engine::GameLogicClassic* s_gameLogic = nullptr;
+    static inline gui::GUIManager* s_guiManager = nullptr;
+    static inline playerProfile::PlayerProfile* s_playerProfile = nullptr;
+    static inline platform::Runtime* s_runtime = nullptr;
 };
 
 }  // namespace morvi::ingame

@@ -10,7 +10,7 @@
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
 #include "playerProfile/GoldLogic.h"
-#include "popUp/DialogScreen.h"
+#include "DialogPictures.h"
 
 namespace morvi::controller {
 namespace {
@@ -39,7 +39,8 @@ struct Game {
         trainings._initAfterEvents();
     }
     static Game& get() {
-        static Game* g = new Game();
+        test::dialogScreen();
+        static Game* g = (test::remakeFonts(), new Game());
         return *g;
     }
     void win(const std::string& rank) {

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "engine/GameCoreHarness.h"
+#include "engine/core/vo/FishLifesVO.h"
+#include "ingame/Boss1_2.h"
+#include "ingame/Boss2_3.h"
+#include "ingame/BossAbstract.h"
+#include "ingame/BossChar.h"
+#include "ingame/BossManager.h"
+#include "config/BitmapkontextNames.h"
+#include "config/GraphicsDatabase.h"
+#include "gstage/GraphicsDatabase.h"
+#include "gui/MobilePositionDefinitions.h"
+#include "gui/PositionManager.h"
+#include "gui/StaticManager.h"
+#include "fonts/GFont.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/text/TtfTextEngine.h"
+#include "platform/render/RenderTestScene.h"
+#include "platform/runtime/HeadlessRuntime.h"
+#include "playerProfile/GoldLogic.h"
+#include "playerProfile/PlayerProfile.h"
+
+namespace morvi::ingame::test {
+namespace {
+
+using engine::GameCoreParts;
+using engine::SettingsVO;
+
+engine::GameCoreMediator::Level shipped(const std::string& id) {
+    auto document = std::make_shared<pugi::xml_document>();
+    const std::string path = std::string(MORVI_LEVELS_DIR) + "/" + id + ".xml";
+    EXPECT_TRUE(document->load_file(path.c_str())) << path;
+    return document;
+}
+
+// A boss level on the game core, headless: the bosses of the registry built on
+// a runtime whose seed the test picks.
+class BossGame {
+public:
+    explicit BossGame(std::uint64_t seed = 1)
+        : pools(initPools()), runtime(options(seed)), profile(runtime), game(parts()) {
+        renderer.start(platform::RendererConfig{});
+        const auto fonts = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
+        fonts::GFont::_init(true, textEngine, renderer.textures(), fonts);
+        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
+        gui::PositionManager::_init(800, 480, 1);
+        // Pictures the test atlas lacks are drawn empty.
+        db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
+        config::GraphicsDatabase::_setDatabase(db);
+        for (const auto& [name, id] : config::BitmapkontextNames::_fields()) {
+            savedIds.push_back(*id);
+            *id = db->_addTexture(std::string(name),
+                                  renderer.textures().createTexture(std::string(name), platform::test::solidPicture(40, 40)));
+        }
+        playerProfile::GoldLogic::_init();
+        game.mediator.SIGNAL_LEVEL_COMPLETED.add([this](bool won, const std::string& grade) {
+            results.push_back(won ? grade : "lost");
+        });
+    }
+    ~BossGame() {
+        game.mediator._clean();
+        config::GraphicsDatabase::_setDatabase(nullptr);
+        std::size_t i = 0;
+        for (const auto& field : config::BitmapkontextNames::_fields()) *field.second = savedIds[i++];
+    }
+    // Frames until the move, the boss's action and the result check are over (or
+    // the attempt has its result); false when it hangs.
+    bool settle() {
+        for (int i = 0; i < 3000; ++i) {
+            if (!engine()._isCalculating() && (!game.logic()._isResultCheckDue() || !results.empty())) return true;
+            game.mediator._update();
+        }
+        return false;
+    }
+
+    static bool initPools() {
+        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        return true;
+    }
+    static platform::HeadlessRuntime::Options options(std::uint64_t seed) {
+        platform::HeadlessRuntime::Options o;
+        o.seed = seed;
+        return o;
+    }
+    GameCoreParts parts() {
+        GameCoreParts p;
+        p.boss = [this](engine::GameCoreMediator& core, const std::string& id) -> std::unique_ptr<engine::IBossAbstract> {
+            BossManager::_init(&core, nullptr, &core._getGameLogic(), nullptr, &profile, &runtime);
+            return BossManager::_getBoosMediator(id);
+        };
+        return p;
+    }
+    void load(const std::string& id) { game.mediator._setLevel(shipped(id), id); }
+    BossAbstract* boss() { return dynamic_cast<BossAbstract*>(game.mediator._getBoosMediator()); }
+    engine::GameEngine& engine() { return game.engine(); }
+    // Frames until the grid has been filled.
+    int enter() {
+        for (int frame = 1; frame <= 500; ++frame) {
+            game.mediator._update();
+            if (filled()) return frame;
+        }
+        return -1;
+    }
+    bool filled() {
+        for (std::int32_t x = 0; x < 6; ++x)
+            for (std::int32_t y = 0; y < 6; ++y)
+                if (!game.engine()._getEntitiesOnGrid(x, y).empty()) return true;
+        return false;
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> fishCells() {
+        std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+        for (std::int32_t x = 0; x < game.mediator._getWidth(); ++x)
+            for (std::int32_t y = 0; y < game.mediator._getHeight(); ++y)
+                if (!engine()._getEntitiesOnGridByType(x, y, SettingsVO::FISH_CROSS).empty()) cells.push_back({x, y});
+        return cells;
+    }
+    std::int32_t lifes(std::int32_t x, std::int32_t y) {
+        auto* fish = game.fish(x, y);
+        return fish ? fish->_lifes : 0;
+    }
+    std::int32_t totalLifes() {
+        std::int32_t total = 0;
+        for (auto [x, y] : fishCells()) total += lifes(x, y);
+        return total;
+    }
+    bool pieceStacked() {
+        for (std::int32_t x = 0; x < game.mediator._getWidth(); ++x)
+            for (std::int32_t y = 0; y < game.mediator._getHeight(); ++y)
+                if (engine()._getEntitiesOnGridByType(x, y, SettingsVO::FISH_CROSS).size() > 1) return true;
+        return false;
+    }
+
+    bool pools;
+    platform::HeadlessRuntime runtime;
+    platform::NullRenderer renderer{runtime.stage()};
+    platform::TtfTextEngine textEngine{platform::FontRegistry{}};
+    std::shared_ptr<gstage::GraphicsDatabase> db;
+    std::vector<std::int32_t> savedIds;
+    playerProfile::PlayerProfile profile;
+    engine::test::Game game;
+    std::vector<std::string> results;
+};
+
+struct Roster {
+    std::string level, bossId;
+    std::int32_t taps, ach1, ach2, ach3, ach4, entrance;
+};
+const Roster ROSTER[] = {
+    {"classic/world_1/level_27", "boss_1", 11, 0, 1, 2, 4, 121}, {"classic/world_1/level_28", "boss_1", 20, 0, 2, 3, 4, 31},
+    {"classic/world_1/level_29", "boss_1", 14, 0, 1, 2, 3, 31},  {"classic/world_2/level_42", "boss_2", 8, 0, 1, 2, 3, 121},
+    {"classic/world_2/level_43", "boss_2", 10, 0, 1, 2, 3, 31},  {"classic/world_2/level_44", "boss_2", 20, 0, 1, 2, 3, 31},
+};
+
+TEST(BossLevel, RosterTapsThresholdsAndEntrance) {
+    for (const Roster& r : ROSTER) {
+        SCOPED_TRACE(r.level);
+        BossGame g;
+        g.load(r.level);
+        BossAbstract* boss = g.boss();
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->_getBossId(), r.bossId);
+        EXPECT_EQ(g.game.logic()._getLifesInit(), r.taps);
+        EXPECT_EQ(boss->_getAch1(), r.ach1);
+        EXPECT_EQ(boss->_getAch2(), r.ach2);
+        EXPECT_EQ(boss->_getAch3(), r.ach3);
+        EXPECT_EQ(boss->_getAch4(), r.ach4);
+        EXPECT_EQ(g.enter(), r.entrance);
+    }
+    BossGame g;
+    g.load("classic/world_3/level_57");
+    EXPECT_FALSE(g.boss());
+    EXPECT_TRUE(g.filled());
+}
+
+// Taps the first fish that takes the tap and plays until the move, the boss's
+// action and the result check are over.
+bool tapAny(BossGame& g, double pick) {
+    const auto cells = g.fishCells();
+    if (cells.empty()) return false;
+    const auto [x, y] = cells[std::min(cells.size() - 1, static_cast<std::size_t>(pick * cells.size()))];
+    g.game.tap(x, y);
+    EXPECT_TRUE(g.settle()) << "the move did not end";
+    return true;
+}
+
+TEST(BossLevel, FirstBossThrowsATwoLifeFishAfterEachMove) {
+    // The same tap on the same grid, with and without the boss.
+    const std::string id = "classic/world_1/level_27";
+    engine::test::Game plain;
+    plain.mediator._setLevel(shipped(id), "test/level");
+    plain.tap(1, 0);
+    plain.settle();
+    std::int32_t plainFish = 0;
+    for (std::int32_t x = 0; x < 6; ++x)
+        for (std::int32_t y = 0; y < 6; ++y) plainFish += plain.fish(x, y) ? 1 : 0;
+
+    BossGame g;
+    g.load(id);
+    g.enter();
+    g.game.tap(1, 0);
+    ASSERT_TRUE(g.settle());
+    EXPECT_EQ(g.boss()->_getBossMoves(), 0);
+    EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
+    ASSERT_GT(plainFish, 0);
+    EXPECT_EQ(static_cast<std::int32_t>(g.fishCells().size()), plainFish + 1);
+}
+
+TEST(BossLevel, SecondBossStrongTurnIsTheFourthAndJellyCycleStartsWithTheBolt) {
+    {
+        BossGame g;
+        g.load("classic/world_1/level_28");
+        g.enter();
+        auto* boss = dynamic_cast<Boss1_2*>(g.boss());
+        ASSERT_TRUE(boss);
+        for (int move = 1; move <= 4 && g.results.empty(); ++move) {
+            tapAny(g, 0);
+            EXPECT_EQ(boss->_getTotalBossMoves(), move);
+        }
+    }
+    BossGame g;
+    g.load("classic/world_2/level_44");
+    g.enter();
+    auto* boss = dynamic_cast<Boss2_3*>(g.boss());
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->_getTotalBossMoves(), 1u);
+    // The first move end is the bolt: some fish gains lives though the tap took one.
+    const std::int32_t lifes = g.totalLifes();
+    tapAny(g, 0);
+    EXPECT_EQ(boss->_getTotalBossMoves(), 2u);
+    EXPECT_GE(g.totalLifes(), lifes);
+    tapAny(g, 0);
+    EXPECT_EQ(boss->_getTotalBossMoves(), 3u);
+    const auto fish = g.fishCells().size();
+    tapAny(g, 0);
+    EXPECT_EQ(boss->_getTotalBossMoves(), 0u);
+    EXPECT_GE(g.fishCells().size() + 1, fish + 2);
+}
+
+TEST(BossLevel, LeavingInAnyPhaseReleasesEveryHold) {
+    // Frames after the tap: the turn's timeout, the flight or the bolt's charge, landing.
+    for (const std::string level : {"classic/world_1/level_27", "classic/world_2/level_42", "classic/world_2/level_44"})
+        for (int frames : {-1, 0, 3, 10, 20, 30}) {
+            SCOPED_TRACE(level + " " + std::to_string(frames));
+            BossGame g;
+            g.load(level);
+            if (frames >= 0) {
+                g.enter();
+                const auto cells = g.fishCells();
+                ASSERT_FALSE(cells.empty());
+                g.game.tap(cells.front().first, cells.front().second);
+                for (int i = 0; i < frames; ++i) g.game.mediator._update();
+            } else {
+                for (int i = 0; i < 50; ++i) g.game.mediator._update();  // mid-entrance
+            }
+            g.game.mediator._clean();
+            EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
+            EXPECT_FALSE(g.engine()._isCalculating());
+            EXPECT_FALSE(g.game.mediator._getBoosMediator());
+        }
+}
+
+TEST(BossLevel, BoltOnAFishThatLeftItsCellStillEndsTheBossTurn) {
+    BossGame g;
+    g.load("classic/world_2/level_42");
+    g.enter();
+    const auto cells = g.fishCells();
+    g.game.tap(cells.front().first, cells.front().second);
+    // Wait for the boss's hold, then take every fish away while the bolt charges.
+    for (int i = 0; i < 300 && g.boss()->_getBossMoves() == 0; ++i) g.game.mediator._update();
+    ASSERT_GT(g.boss()->_getBossMoves(), 0);
+    for (int i = 0; i < 10; ++i) g.game.mediator._update();
+    for (auto [x, y] : g.fishCells())
+        for (const auto& fish : g.engine()._getEntitiesOnGridByType(x, y, SettingsVO::FISH_CROSS)) g.engine()._removeEntity(fish);
+    for (int i = 0; i < 100 && g.boss()->_getBossMoves() > 0; ++i) g.game.mediator._update();
+    EXPECT_EQ(g.boss()->_getBossMoves(), 0);
+    EXPECT_FALSE(g.engine()._isCalculating());
+}
+
+TEST(BossLevel, FirstDefeatPaysEveryBubbleAlsoWhenLeftEarly) {
+    for (bool collect : {true, false}) {
+        SCOPED_TRACE(collect);
+        BossGame g;
+        g.load("classic/world_1/level_29");
+        g.enter();
+        BossAbstract* boss = g.boss();
+        ASSERT_TRUE(boss->_isRewardDue());
+        playerProfile::GoldLogic::_setGoldAbsolute(0);
+        g.game.logic().SIGNAL_LEVEL_INFO_FROM_BOOS.dispatch(true, "ach1");
+        for (int i = 0; i < 200 && boss->_getRewardBubbles().empty(); ++i) g.game.mediator._update();
+        ASSERT_EQ(boss->_getRewardBubbles().size(), 7u);
+        EXPECT_TRUE(g.profile._getBossRewarded("boss_1"));
+        EXPECT_TRUE(g.results.empty());
+        if (collect) {
+            boss->_clickOnReward(boss->_getRewardBubbles().front());
+            g.game.mediator._clean();
+        } else {
+            g.game.mediator._clean();
+        }
+        EXPECT_EQ(playerProfile::GoldLogic::_getGold(), 200);
+        EXPECT_EQ(g.results.size(), 1u);
+    }
+}
+
+// Every boss level, played with random taps on random seeds, reaches one
+// result per attempt and never stacks two fish on a cell.
+TEST(BossLevel, SoakEveryAttemptEndsOnceWithASoundGrid) {
+    for (const Roster& r : ROSTER)
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(r.level + " seed " + std::to_string(seed));
+            BossGame g(seed);
+            g.load(r.level);
+            ASSERT_GT(g.enter(), 0);
+            for (int move = 0; move < 60 && g.results.empty(); ++move) {
+                if (!tapAny(g, g.runtime.random())) break;
+                ASSERT_FALSE(g.pieceStacked());
+            }
+            // Bolts and flights still under way land, and no second result follows.
+            for (int i = 0; i < 400; ++i) g.game.mediator._update();
+            EXPECT_FALSE(g.pieceStacked());
+            // A first defeat waits for its bubbles; leaving pays them and reports the win.
+            g.game.mediator._clean();
+            EXPECT_EQ(g.results.size(), 1u);
+        }
+}
+
+}  // namespace
+}  // namespace morvi::ingame::test
