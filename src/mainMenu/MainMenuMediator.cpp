@@ -65,7 +65,9 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
 
     // 6. The leaderboard screen; its nickname request is relayed as
     // SIGNAL_POP_UP_CHANGE_NICK.
-    m_leaderBoard = o_make<leaderBoard::ScreenLeaderBoard>(guiManager, globalStage, playerProfile);
+    m_leaderBoard = o_make<leaderBoard::ScreenLeaderBoard>(guiManager, globalStage, playerProfile,
+                                                           [&runtime] { return runtime.wallClock(); },
+                                                           [&runtime] { return runtime.random(); });
     m_leaderBoard->SIGNAL_SHOW_NICK_NAME_POP_UP.add([this] { SIGNAL_POP_UP_CHANGE_NICK.dispatch(); });
     m_nickSlot = playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add(
         [this](const std::string& nick) { m_leaderBoard->_changePlayerNickName(nick); });

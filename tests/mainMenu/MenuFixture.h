@@ -99,7 +99,9 @@ struct MenuFixture {
                 &N::worldBg, &N::worldBgCompleted, &N::locked, &N::locked2, &N::goldFishSmall, &N::goldFishBig,
                 &N::starSmall2, &N::bgLevelItemLock, &N::bgLevelItemAch0, &N::bgLevelItemAch1, &N::bgLevelItemAch2,
                 &N::bgLevelItemAch3, &N::bgLevelItemAch3All, &N::alertSignGlow, &N::bgLevelItemLight, &N::goldLine,
-                &N::bubblesMenu, &N::bigBubble, &N::softCurrency, &N::loadingCircle, &N::buttonWBuyWorld};
+                &N::bubblesMenu, &N::bigBubble, &N::tableNormalize, &N::goldBg, &N::leaderBoardGoldTrophy, &N::leaderBoardSilverTrophy,
+                &N::leaderBoardBronzeTrophy, &N::leaderBoardLine, &N::leaderBoardHighlight,
+                &N::iconDevelopBlog, &N::blackBgbig, &N::glowIn, &N::softCurrency, &N::loadingCircle, &N::buttonWBuyWorld};
     }
     std::shared_ptr<gstage::GraphicsDatabase> db;
 

@@ -95,7 +95,14 @@ struct MenuStage {
                 {"qx_logo_core", &N::qx_logo_core},
                 {"qx_logo_left", &N::qx_logo_left},
                 {"qx_logo_right", &N::qx_logo_right},
-                {"buttonBg1", &N::buttonBg1}};
+                {"buttonBg1", &N::buttonBg1},
+                {"tableNormalize", &N::tableNormalize},
+                {"goldBg", &N::goldBg},
+                {"leaderBoardGoldTrophy", &N::leaderBoardGoldTrophy},
+                {"leaderBoardSilverTrophy", &N::leaderBoardSilverTrophy},
+                {"leaderBoardBronzeTrophy", &N::leaderBoardBronzeTrophy},
+                {"leaderBoardLine", &N::leaderBoardLine},
+                {"leaderBoardHighlight", &N::leaderBoardHighlight}};
     }
 
     platform::Texture* texture(std::int32_t id) const { return config::GraphicsDatabase::_getTexture(id).get(); }
