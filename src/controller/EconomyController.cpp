@@ -1,6 +1,12 @@
 #include "controller/EconomyController.h"
 
+#include "engine/core/structures/DataStructures.h"
+#include "foundation/Constants.h"
+#include "gstage/LayerDepthConfiguration.h"
+#include "ingame/BossManager.h"
 #include "ingame/InGameSuperWeaponMediator.h"
+#include "playerProfile/GoldLogic.h"
+#include "popUp/PopUpGoOnlineCollectAdds.h"
 
 namespace morvi::controller {
 
@@ -9,6 +15,7 @@ EconomyController::EconomyController(platform::Runtime& runtime, platform::Ads& 
                                      foundation::IGlobalStage& hub, std::vector<std::string> worldIds, Pause pause,
                                      Hud hud, LockTime lockTime)
     : m_runtime(runtime),
+      m_gui(gui),
       m_pause(std::move(pause)),
       m_hud(std::move(hud)),
       m_lockTime(std::move(lockTime)),
@@ -16,7 +23,8 @@ EconomyController::EconomyController(platform::Runtime& runtime, platform::Ads& 
       m_offers(profile, m_bonusMaster, [&runtime] { return runtime.wallClock(); }, [&runtime] { return runtime.random(); }),
       m_worldTimeLock(profile, std::move(worldIds), [&runtime] { return runtime.wallClock(); }),
       m_popUpOffer(std::make_unique<popUp::PopUpOffer>(gui, hub)),
-      m_shop(std::make_unique<popUp::PopUpShop>(gui, hub, runtime, profile)) {
+      m_shop(std::make_unique<popUp::PopUpShop>(gui, hub, runtime, profile)),
+      m_videoBubbleRules(&ingame::BossManager::_isBossInLevel) {
     o_wireInterstitials();
     o_wireOfferTargets();
     o_wireOfferDialogs();
@@ -25,6 +33,12 @@ EconomyController::EconomyController(platform::Runtime& runtime, platform::Ads& 
 
 EconomyController::~EconomyController() {
     if (m_startOfferTimer) m_runtime.clearTimeout(m_startOfferTimer);
+    _clearVideoBubble();
+    if (m_videoCollect) {
+        m_gui._getLayer()._removeChild(m_videoCollect.get());
+        m_videoCollect->_dispose();
+    }
+    if (m_videoBubble) m_videoBubble->_dispose();
 }
 
 std::vector<std::string> EconomyController::_worldIds(const loaders::MainDataBase& database) {
@@ -115,6 +129,63 @@ void EconomyController::o_wireWorldTimeLock() {
 void EconomyController::_update() {
     m_offers._update();
     m_worldTimeLock._update();
+}
+
+EconomyController::Cells EconomyController::_emptyCells(const engine::GameEngine& engine) {
+    Cells cells;
+    const engine::DataStructures* state = engine._getDataStructure();
+    if (!state) return cells;
+    const engine::TileGraph& graph = state->_getTileGraph();
+    for (std::int32_t y = 0; y < graph._heightGraph; ++y)
+        for (std::int32_t x = 0; x < graph._widthGraph; ++x)
+            if (const engine::TileNode* node = graph._getNode(x, y); node && node->_entities.empty())
+                cells.emplace_back(x, y);
+    return cells;
+}
+
+void EconomyController::_placeVideoBubble(const std::string& levelId, gstage::IGstageII& stage,
+                                          const Cells& emptyCells) {
+    _clearVideoBubble();
+    if (!m_videoBubbleRules._isOfferedOn(levelId)) return;
+    const auto cell = economy::VideoBubbleRules::_pickCell(emptyCells, m_runtime.random());
+    if (!cell) return;
+    if (!m_videoBubble) {
+        m_videoBubble = std::make_unique<graphics::BubbleRewardButton>(true);
+        m_videoBubble->_setValue(playerProfile::GoldLogic::_COLLECT_VIDEO_IN_GRID);
+        m_videoBubble->_layerIndex(gstage::LayerDepthConfiguration::BUTTON_AREA);
+        m_videoBubble->SIGNAL_CLICK.add([this](const gstage::UserData&) { o_collectVideoBubble(); });
+    }
+    m_videoBubble->x(foundation::Constants::_getPixelX(cell->first));
+    m_videoBubble->y(foundation::Constants::_getPixelY(cell->second));
+    stage._addGraphics(*m_videoBubble);
+    m_videoBubbleStage = &stage;
+}
+
+void EconomyController::_clearVideoBubble() {
+    if (!m_videoBubbleStage || !m_videoBubble) return;
+    m_videoBubbleStage->_removeGraphics(*m_videoBubble);
+    m_videoBubbleStage = nullptr;
+}
+
+void EconomyController::o_collectVideoBubble() {
+    // Off the grid at the tap, so one bubble pays once.
+    if (!m_videoBubbleStage) return;
+    // Offline the bubble stays and the player is asked to go online.
+    if (!m_advertisement._isOnline()) {
+        popUp::PopUpGoOnlineCollectAdds::Activate();
+        return;
+    }
+    const auto x = static_cast<std::int32_t>(m_videoBubble->x());
+    const auto y = static_cast<std::int32_t>(m_videoBubble->y());
+    _clearVideoBubble();
+    if (!m_videoCollect) {
+        m_videoCollect = std::make_unique<graphics::BubbleCollectAnimation>(m_runtime);
+        m_gui._getLayer()._addChild(m_videoCollect.get());
+        m_videoCollect->SINGLA_FINISH_ANIMATION.add([this](const gstage::UserData&) {
+            if (m_videoOffer) m_videoOffer();
+        });
+    }
+    m_videoCollect->_breakBubble(x, y, m_videoBubble->_getValue());
 }
 
 }  // namespace morvi::controller

@@ -1,7 +1,8 @@
 #pragma once
 // The economy as the application runs it: interstitials paused around, the
 // time-limited offers with their targets and notice, and the timed lock of
-// newly reached worlds reported to the world cards.
+// newly reached worlds reported to the world cards, and the coins-for-a-video
+// bubble on the grid.
 
 #include <cstdint>
 #include <functional>
@@ -12,8 +13,13 @@
 #include "economy/AdvertisementMediator.h"
 #include "economy/SpecialOfferBonusMasterMediator.h"
 #include "economy/SpecialOfferMediator.h"
+#include "economy/VideoBubbleRules.h"
 #include "economy/WorldTimeLock.h"
+#include "engine/core/GameEngine.h"
 #include "foundation/IGlobalStage.h"
+#include "graphics/bubbleReward/BubbleCollectAnimation.h"
+#include "graphics/bubbleReward/BubbleRewardButton.h"
+#include "gstage/IGstageII.h"
 #include "gui/GUIManager.h"
 #include "ingame/InGameGUI.h"
 #include "loaders/MainDataBase.h"
@@ -61,6 +67,20 @@ public:
     // Every frame.
     void _update();
 
+    // The video bubble: one bubble and one collect effect for the whole run.
+    using Cells = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    // The cells of the running level that no piece holds.
+    static Cells _emptyCells(const engine::GameEngine& engine);
+    // At a level's start: on a random empty cell where the rules allow it.
+    void _placeVideoBubble(const std::string& levelId, gstage::IGstageII& stage, const Cells& emptyCells);
+    // Off the grid (a level being prepared, the main menu).
+    void _clearVideoBubble();
+    // What the finished collect leads on to: the rewarded video's offer.
+    void _setVideoOffer(std::function<void()> offerVideo) { m_videoOffer = std::move(offerVideo); }
+    bool _isVideoBubbleShown() const { return m_videoBubbleStage != nullptr; }
+    // Null until it was first placed.
+    graphics::BubbleRewardButton* _getVideoBubble() { return m_videoBubble.get(); }
+
     economy::AdvertisementMediator& _getAdvertisement() { return m_advertisement; }
     economy::SpecialOfferMediator& _getOffers() { return m_offers; }
     economy::WorldTimeLock& _getWorldTimeLock() { return m_worldTimeLock; }
@@ -73,8 +93,10 @@ private:
     void o_wireOfferTargets();
     void o_wireOfferDialogs();
     void o_wireWorldTimeLock();
+    void o_collectVideoBubble();
 
     platform::Runtime& m_runtime;
+    gui::GUIManager& m_gui;
     Pause m_pause;
     Hud m_hud;
     LockTime m_lockTime;
@@ -86,6 +108,11 @@ private:
     std::unique_ptr<popUp::PopUpShop> m_shop;
     bool m_pausedForAdvert = false;
     platform::TimerId m_startOfferTimer = 0;
+    economy::VideoBubbleRules m_videoBubbleRules;
+    std::unique_ptr<graphics::BubbleRewardButton> m_videoBubble;
+    std::unique_ptr<graphics::BubbleCollectAnimation> m_videoCollect;
+    gstage::IGstageII* m_videoBubbleStage = nullptr;
+    std::function<void()> m_videoOffer;
 };
 
 }  // namespace morvi::controller

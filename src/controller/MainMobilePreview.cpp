@@ -169,10 +169,14 @@ void MainMobilePreview::o_levelPreparing(const std::string&) {
     // The checks wait until the pieces stand; the level title, progress gates
     // and solution hints join here as they land.
     m_gameCoreMediator->_getGameLogic()._pauseChecking(true);
+    if (m_economy) m_economy->_clearVideoBubble();
 }
 
 void MainMobilePreview::o_levelStart(const std::string& levelId) {
     m_gameCoreMediator->_getGameLogic()._pauseChecking(false);
+    if (m_economy && m_gStage)
+        m_economy->_placeVideoBubble(levelId, *m_gStage,
+                                     EconomyController::_emptyCells(m_gameCoreMediator->_getGameEngine()));
     soundEngine::SoundModel::_playSoundFromFactoryID(17);
     GameEvents::_emit("levelStart", {{"id", levelId}, {"skin", m_currentSkin}});
 }
@@ -290,6 +294,10 @@ void MainMobilePreview::o_createEconomy() {
     m_backKeyList._register(e._getPopUpOffer(), [&e] { e._getPopUpOffer()._backClick(); });
     m_watchedDialogs.push_back({"PopUpShop", &e._getShop(), false});
     m_watchedDialogs.push_back({"PopUpOffer", &e._getPopUpOffer(), false});
+    // The collected video bubble offers the rewarded video.
+    e._setVideoOffer([this] {
+        if (m_rewardedVideo && m_rewardedVideo->_isVideoReady()) m_rewardedVideo->_showVideo(m_economy.get());
+    });
     e._startOffers();
 }
 
@@ -544,6 +552,7 @@ void MainMobilePreview::o_aplicationInicialized() {
 void MainMobilePreview::o_showMainMenu() {
     if (m_inGameHudController) m_inGameHudController->_closeAll();
     if (m_levelProgressController) m_levelProgressController->_activate(false);
+    if (m_economy) m_economy->_clearVideoBubble();
     m_menuShown = true;
     m_gameState = STATE_MAIN_MENU;
     mainMenu::CurrentPath::_instance()._setRoot(true);

@@ -27,6 +27,7 @@ public:
     AdvertisementMediator& operator=(const AdvertisementMediator&) = delete;
 
     void _setConectionStatus(bool online) override { m_online = online; }
+    bool _isOnline() const { return m_online; }
     void _setAdFree(bool adFree) { m_adFree = adFree; }
 
     // An interstitial could show now (and the dialogs' gate may ask for one).

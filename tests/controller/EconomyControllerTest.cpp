@@ -1,7 +1,7 @@
 // The economy as the application wires it: the pause and resume around the
 // house interstitials, an offer's prices in force on the HUD and taken back,
 // an offer ended for good by the shop, and the world lock reported to the
-// cards, on the dialogs' test screen.
+// cards, and the video bubble on the grid, on the dialogs' test screen.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,12 @@
 
 #include "controller/EconomyController.h"
 #include "economy/Offer.h"
+#include "engine/core/GameEngine.h"
+#include "engine/core/structures/DataStructures.h"
+#include "engine/core/vo/FishCrossVO.h"
+#include "engine/core/vo/FishRockVO.h"
+#include "foundation/Constants.h"
+#include "gstage/ILayerNode.h"
 #include "playerProfile/GoldLogic.h"
 #include "DialogPictures.h"
 
@@ -56,6 +62,13 @@ struct Game {
         test::dialogScreen();
         static Game* g = (test::remakeFonts(), new Game());
         return *g;
+    }
+    // Frames with their drawing: the collect effect steps as it is drawn.
+    static void drawn(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            DialogScreen::step();
+            DialogScreen::get().renderer->render();
+        }
     }
     void closeAdvert() {
         for (int i = 0; i < 1000 && !ads.closeButtonShown(); ++i) DialogScreen::step();
@@ -144,6 +157,111 @@ TEST(EconomyController, AReachedWorldsLockIsFedToItsCard) {
     EXPECT_NEAR(g.locks.back().left, economy::WorldTimeLock::LOCK_TIME, 1000);
     g.profile->_setWorldStatus(WORLD, "READY_TO_PLAY");
     g.economy->_update();
+}
+
+// The in-game stage as far as the bubble uses it: what stands on it.
+struct StageNodes : gstage::IGstageII {
+    std::vector<gstage::ILayerNode*> nodes;
+    platform::Signal<const gstage::UserData&> clicks;
+    std::int32_t _widthGstage() const override { return 800; }
+    std::int32_t _heightGstage() const override { return 480; }
+    void _widthGstage(std::int32_t) override {}
+    void _heightGstage(std::int32_t) override {}
+    std::int32_t mouseX() const override { return 0; }
+    std::int32_t mouseY() const override { return 0; }
+    void x(std::int32_t) override {}
+    std::int32_t x() const override { return 0; }
+    std::int32_t y() const override { return 0; }
+    void y(std::int32_t) override {}
+    void _setPosition(std::int32_t, std::int32_t) override {}
+    platform::Signal<const gstage::UserData&>& _signalClickOnStage() override { return clicks; }
+    void _addAmimation(gstage::Animation*) override {}
+    void _removeAmimation(gstage::Animation*) override {}
+    void _addGraphics(gstage::ILayerNode& node) override { nodes.push_back(&node); }
+    void _removeGraphics(gstage::ILayerNode& node) override { std::erase(nodes, &node); }
+    void _zoom(double) override {}
+    void _update() override {}
+    void _dispose() override {}
+};
+
+TEST(EconomyController, TheVideoBubbleStandsOnAnEmptyCellOnlyWhereItIsOffered) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    StageNodes stage;
+    const EconomyController::Cells empty{{2, 3}};
+    const struct {
+        const char* level;
+        EconomyController::Cells cells;
+        bool shown;
+    } cases[] = {
+        {"classic/world_1/level_3", empty, true},       {"classic/world_1/level_2", empty, false},
+        {"classic/world_0/level_9", empty, false},      {"classic/world_2/level_0", empty, false},
+        {"classic/world_2/level_1", empty, true},       {"classic/world_1/level_27", empty, false},
+        {"classic/world_2/level_44", empty, false},     {"classic/world_1/level_5", {}, false},
+    };
+    for (const auto& c : cases) {
+        g.economy->_placeVideoBubble(c.level, stage, c.cells);
+        EXPECT_EQ(g.economy->_isVideoBubbleShown(), c.shown) << c.level;
+        ASSERT_EQ(stage.nodes.size(), c.shown ? 1u : 0u) << c.level << ": the last level's bubble is gone";
+        if (!c.shown) continue;
+        graphics::BubbleRewardButton* bubble = g.economy->_getVideoBubble();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(stage.nodes[0], bubble);
+        EXPECT_EQ(bubble->_getValue(), 60);
+        EXPECT_DOUBLE_EQ(bubble->x(), foundation::Constants::_getPixelX(2)) << c.level;
+        EXPECT_DOUBLE_EQ(bubble->y(), foundation::Constants::_getPixelY(3)) << c.level;
+    }
+    // A level being prepared (or the main menu) takes it off the grid.
+    g.economy->_placeVideoBubble("classic/world_1/level_4", stage, empty);
+    g.economy->_clearVideoBubble();
+    EXPECT_FALSE(g.economy->_isVideoBubbleShown());
+    EXPECT_TRUE(stage.nodes.empty());
+}
+
+TEST(EconomyController, TheVideoBubblesCellsAreThoseNoPieceHolds) {
+    engine::GameEngine game([] { return 0.5; });
+    EXPECT_TRUE(EconomyController::_emptyCells(game).empty()) << "no level running";
+    auto state = std::make_unique<engine::DataStructures>();
+    state->_init(3, 2);
+    state->_push(std::make_shared<engine::FishCrossVO>(1, 0, 1));
+    state->_push(std::make_shared<engine::FishRockVO>(1, 0));
+    game._setDataStructure(std::move(state));
+    EXPECT_EQ(EconomyController::_emptyCells(game), (EconomyController::Cells{{0, 0}, {2, 0}, {1, 1}, {2, 1}}));
+}
+
+TEST(EconomyController, ATappedVideoBubblePaysItsCoinsOnceThenOffersTheVideo) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    StageNodes stage;
+    int offers = 0;
+    g.economy->_setVideoOffer([&offers] { ++offers; });
+    GoldLogic::_init();
+    const std::int32_t before = GoldLogic::_getGold();
+    g.economy->_placeVideoBubble("classic/world_1/level_5", stage, {{1, 1}});
+    graphics::BubbleRewardButton* bubble = g.economy->_getVideoBubble();
+    ASSERT_NE(bubble, nullptr);
+    g.economy->_getAdvertisement()._setConectionStatus(false);
+    bubble->SIGNAL_CLICK.dispatch({});
+    Game::drawn(60);
+    EXPECT_EQ(GoldLogic::_getGold(), before) << "offline: asked to go online, nothing paid";
+    EXPECT_EQ(stage.nodes.size(), 1u) << "offline: the bubble stays";
+    g.economy->_getAdvertisement()._setConectionStatus(true);
+    bubble->SIGNAL_CLICK.dispatch({});
+    bubble->SIGNAL_CLICK.dispatch({});
+    EXPECT_TRUE(stage.nodes.empty()) << "off the grid at the tap";
+    for (int i = 0; i < 600 && offers == 0; ++i) Game::drawn(1);
+    Game::drawn(30);
+    EXPECT_EQ(GoldLogic::_getGold(), before + 60);
+    EXPECT_EQ(offers, 1);
+    // The next level's bubble is the same one and pays again, once.
+    g.economy->_placeVideoBubble("classic/world_1/level_6", stage, {{0, 0}});
+    ASSERT_EQ(stage.nodes.size(), 1u);
+    bubble->SIGNAL_CLICK.dispatch({});
+    for (int i = 0; i < 600 && offers == 1; ++i) Game::drawn(1);
+    EXPECT_EQ(GoldLogic::_getGold(), before + 120);
+    EXPECT_EQ(offers, 2);
+    g.economy->_setVideoOffer(nullptr);
+    GoldLogic::_init();
 }
 
 }  // namespace
