@@ -106,7 +106,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
         {"quit", [&](View& v) { v.hold(std::make_shared<popUp::PopUpCloseApplication>(gui, hub))._activate(true); }},
         {"ingame-menu",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpInGameMenu>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpInGameMenu>(gui, hub, game.m_runtime));
              d._setLevelTitle("classic/world_0/level_23");
              d._activate(true);
          }},
@@ -123,7 +123,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"level-completed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
              d._setNextLevelInfo();
              d._showCollect();
              d._setVictory(true, true, "ach1", "ach4");
@@ -133,7 +133,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"level-failed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
              d._setNextLevelInfo();
              d._hideCollect();
              d._setVictory(false, true, "ach2", "ach1");
@@ -159,7 +159,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"stars-info",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
              d._setVictory(true, true, "ach2", "ach2");
              Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 3);
              d._activate(true);
@@ -167,7 +167,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"gold-fish-info",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
              d._setVictory(true, true, "ach4", "ach4");
              Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 3);
              d._activate(true);

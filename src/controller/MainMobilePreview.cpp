@@ -223,8 +223,8 @@ void MainMobilePreview::o_createDialogs() {
     m_popUpGoOnline = std::make_unique<popUp::PopUpGoOnlineCollectAdds>(gui, hub);
     m_conectionStatusRegister._register(m_popUpGoOnline.get());
     m_popUpWorldCompleted = std::make_unique<popUp::PopUpWorldCompleted>(gui, hub);
-    m_popUpInGameMenu = std::make_unique<popUp::PopUpInGameMenu>(gui, hub);
-    m_popUpLevelCompleted = std::make_unique<popUp::PopUpLevelCompleted>(gui, hub);
+    m_popUpInGameMenu = std::make_unique<popUp::PopUpInGameMenu>(gui, hub, m_runtime);
+    m_popUpLevelCompleted = std::make_unique<popUp::PopUpLevelCompleted>(gui, hub, m_runtime);
     m_inGameMenu = std::make_unique<mainMenu::MainMenuInGameMediator>(gui, hub, *m_popUpLevelCompleted,
                                                                       *m_playerSession);
     m_inGameMenu->_activate(false);
@@ -261,9 +261,20 @@ void MainMobilePreview::o_createTrainings() {
                       [menu] { menu->_achievemetnsButtonNew(); }});
         menu->SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
     }
+    for (achievements::ButtonMorviAchievemets* b :
+         {&m_popUpInGameMenu->_getAchievementsButton(), &m_popUpLevelCompleted->_getAchievementsButton()})
+        t._addButton({[b](bool visible) { b->_achievementsButtonVisible(visible); },
+                      [b](bool on) { b->_achievemetnsButtonLighting(on); }, [b] { b->_achievemetnsButtonNew(); }});
+    m_popUpInGameMenu->SIGNAL_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
+    m_popUpLevelCompleted->SIGNAL_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
     m_backKeyList._register(t._getBasicInfo(), [&t] { t._getBasicInfo()._activate(false); });
     m_backKeyList._register(t._getSprintInfo(), [&t] { t._getSprintInfo()._activate(false); });
     m_backKeyList._register(t._getWindow(), [&t] { t._close(); });
+    // The window opens over these two, so the back key must reach it first.
+    m_backKeyList._unregister(*m_popUpInGameMenu);
+    m_backKeyList._unregister(*m_popUpLevelCompleted);
+    m_backKeyList._register(*m_popUpInGameMenu, [this] { m_popUpInGameMenu->_backClick(); });
+    m_backKeyList._register(*m_popUpLevelCompleted, [this] { m_popUpLevelCompleted->_backClick(); });
     m_watchedDialogs.push_back({"PopUpGlobalAchievements", &t._getWindow(), false});
     m_watchedDialogs.push_back({"PopUpGAchBasicInfo", &t._getBasicInfo(), false});
     m_watchedDialogs.push_back({"PopUpGAchSprintInfo", &t._getSprintInfo(), false});

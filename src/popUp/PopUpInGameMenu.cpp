@@ -16,6 +16,9 @@ constexpr std::int32_t BUTTON_WIDTH = 112;
 constexpr std::int32_t BUTTON_GAP = 44;
 constexpr std::int32_t ICON_X = 30;
 constexpr std::int32_t ICON_Y = 14;
+// The trainings button sits in the top right corner, clear of the title.
+constexpr double ACHIEVEMENTS_X = PopUpInGameMenu::WIDTH - 130;
+constexpr double ACHIEVEMENTS_Y = 50;
 
 std::unique_ptr<gui::ButtonMorviIcon> iconButton(std::int32_t icon) {
     return std::make_unique<gui::ButtonMorviIcon>(gui::MorviShape::SIZE_RECT_1, icon, gstage::UserData{}, ICON_X,
@@ -23,11 +26,13 @@ std::unique_ptr<gui::ButtonMorviIcon> iconButton(std::int32_t icon) {
 }
 }  // namespace
 
-PopUpInGameMenu::PopUpInGameMenu(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage)
+PopUpInGameMenu::PopUpInGameMenu(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                                 const platform::Runtime& runtime)
     : PopUpTextInfo(guiManager, globalStage, WIDTH, HEIGHT),
       m_mainMenu(iconButton(BitmapkontextNames::signHome)),
       m_reset(iconButton(BitmapkontextNames::signReset)),
-      m_close(iconButton(BitmapkontextNames::signContinue)) {
+      m_close(iconButton(BitmapkontextNames::signContinue)),
+      m_achievementsButton(std::make_unique<achievements::ButtonMorviAchievemets>(runtime)) {
     m_bg->_ligthColor(GLOW_COLOR);
     Localization::_mapAndUpdateBasic(m_titleText, Localization::INGAME_PAUSE);
     m_container->removeChild(*m_apply->_getGraphics());
@@ -41,10 +46,17 @@ PopUpInGameMenu::PopUpInGameMenu(gui::GUIManager& guiManager, foundation::IGloba
     m_mainMenu->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_BACK_TO_MENU.dispatch(); });
     m_reset->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_RESET.dispatch(); });
     m_close->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_CLOSE.dispatch(); });
+    m_achievementsButton->_getGraphics()->x(ACHIEVEMENTS_X);
+    m_achievementsButton->_getGraphics()->y(ACHIEVEMENTS_Y);
+    m_container->addChild(*m_achievementsButton->_getGraphics());
+    m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
     _setLevelTitle("");
 }
 
-PopUpInGameMenu::~PopUpInGameMenu() { _activate(false); }
+PopUpInGameMenu::~PopUpInGameMenu() {
+    _activate(false);
+    m_container->removeChild(*m_achievementsButton->_getGraphics());
+}
 
 void PopUpInGameMenu::_setLevelTitle(const std::string& levelId) {
     const auto n = LevelNumber::_fromLevelId(levelId);
@@ -55,6 +67,11 @@ void PopUpInGameMenu::_setLevelTitle(const std::string& levelId) {
 void PopUpInGameMenu::_setInterstitialGate(platform::Runtime& runtime, std::function<bool()> interstitialReady) {
     m_runtime = &runtime;
     m_interstitialReady = std::move(interstitialReady);
+}
+
+void PopUpInGameMenu::o_update() {
+    PopUpTextInfo::o_update();
+    m_achievementsButton->_update();
 }
 
 void PopUpInGameMenu::o_activated() {

@@ -3,11 +3,13 @@
 // level, restart and main menu. It reports the choice and leaves closing to
 // its owner, who resumes or leaves the level; the back key is the resume.
 // The sound corner button stands beside it while it is open (its owner shows it).
+// Its trainings button only asks for the trainings window.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "achievements/ButtonMorviAchievemets.h"
 #include "gui/ButtonMorviIcon.h"
 #include "gui/PopUpTextInfo.h"
 #include "platform/runtime/Runtime.h"
@@ -22,7 +24,9 @@ public:
     // The blue of the glow behind the in-game menu.
     static constexpr std::uint32_t GLOW_COLOR = 0x296FE9;
 
-    PopUpInGameMenu(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage);
+    // The runtime times the trainings button's highlight.
+    PopUpInGameMenu(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                    const platform::Runtime& runtime);
     ~PopUpInGameMenu() override;
 
     // "Level: " and the level's number from 1, from a level id such as
@@ -34,6 +38,7 @@ public:
     gui::ButtonMorviIcon& _getReset() const { return *m_reset; }
     gui::ButtonMorviIcon& _getMainMenu() const { return *m_mainMenu; }
     fonts::MTextField* _getLevelName() const { return m_mainText; }
+    achievements::ButtonMorviAchievemets& _getAchievementsButton() const { return *m_achievementsButton; }
 
     // The interstitial gate ("showAds", its full interval), asked at every
     // opening once set: when it opens and an interstitial is ready, SIGNAL_SHOW_INTERSTITIAL;
@@ -45,14 +50,17 @@ public:
     platform::Signal<> SIGNAL_CLOSE;
     platform::Signal<> SIGNAL_RESET;
     platform::Signal<> SIGNAL_BACK_TO_MENU;
+    platform::Signal<> SIGNAL_OPEN_ACHIEVEMETNS;
 
 protected:
     void o_activated() override;
+    void o_update() override;
 
 private:
     std::unique_ptr<gui::ButtonMorviIcon> m_mainMenu;
     std::unique_ptr<gui::ButtonMorviIcon> m_reset;
     std::unique_ptr<gui::ButtonMorviIcon> m_close;
+    std::unique_ptr<achievements::ButtonMorviAchievemets> m_achievementsButton;
     platform::Runtime* m_runtime = nullptr;
     std::function<bool()> m_interstitialReady;
 };

@@ -40,6 +40,9 @@ constexpr double STAR_DROP[] = {10, 0, 10};
 constexpr double GOLD_FISH_X = 240;
 constexpr double GOLD_FISH_SCALE = 0.85;
 constexpr double POP_SCALE = 2.2;
+// The trainings button balances the gold fish on the stars' other side.
+constexpr double ACHIEVEMENTS_X = 30;
+constexpr double ACHIEVEMENTS_Y = 110;
 constexpr std::int32_t STAR_SOUNDS[] = {SoundFactory::ACHIEVEMENT_GAIN_1, SoundFactory::ACHIEVEMENT_GAIN_2,
                                         SoundFactory::ACHIEVEMENT_GAIN_3};
 
@@ -68,7 +71,8 @@ std::int32_t starsOf(const std::string& result) { return std::max(0, Achievement
 
 }  // namespace
 
-PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage)
+PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                                         const platform::Runtime& runtime)
     : PopUpAbstract(guiManager, globalStage),
       m_bg(std::make_unique<gui::BgPopUp>(gui::LayerConfig::LEVEL_COMPLETED)),
       m_panel(std::make_unique<gui::Scale9Sprite>(WIDTH - 20, HEIGHT - 20, 10, 10, 10, 10)),
@@ -80,6 +84,7 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
       m_reset(iconButton(BitmapkontextNames::signReset)),
       m_next(iconButton(BitmapkontextNames::signNext)),
       m_collect(std::make_unique<ButtonCollectV2>(24, 220, true)),
+      m_achievementsButton(std::make_unique<achievements::ButtonMorviAchievemets>(runtime)),
       m_catcherHolder(gui::StaticManager::_getSpriteGUI(gui::LayerConfig::LEVEL_COMPLETED)),
       m_flareHolder(gui::StaticManager::_getSpriteGUI(gui::LayerConfig::GOLD_BUTTON)) {
     m_container->_setLayerId(gui::LayerConfig::LEVEL_COMPLETED);
@@ -130,6 +135,10 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
         m_container->addChild(*b->_getGraphics());
     o_layoutButtons();
     _hideCollect();
+    m_achievementsButton->_getGraphics()->x(ACHIEVEMENTS_X);
+    m_achievementsButton->_getGraphics()->y(ACHIEVEMENTS_Y);
+    m_container->addChild(*m_achievementsButton->_getGraphics());
+    m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
 
     const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
     const double H = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
@@ -242,6 +251,7 @@ void PopUpLevelCompleted::o_deactivated() {
 
 void PopUpLevelCompleted::o_update() {
     PopUpAbstract::o_update();
+    m_achievementsButton->_update();
     ++m_frame;
     if (m_starsLaunched < m_starsGained && m_frame >= FIRST_STAR_DELAY + m_starsLaunched * STAR_INTERVAL) {
         o_launchStar(m_starsBefore + m_starsLaunched);

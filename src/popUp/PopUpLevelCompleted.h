@@ -6,13 +6,15 @@
 // SIGNAL_GOLD_ANIMATION_FINISH goes out once per star as its flare arrives,
 // which is when its owner pays that star's coins. Closed before the last
 // flare has arrived, it sends the remaining ones at once, so every star is
-// paid once and only once.
+// paid once and only once. Its trainings button only asks for the trainings
+// window.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "achievements/ButtonMorviAchievemets.h"
 #include "fonts/MTextField.h"
 #include "graphics/animations/FlyFlare.h"
 #include "gui/BgPopUp.h"
@@ -20,6 +22,7 @@
 #include "gui/PopUpAbstract.h"
 #include "gui/Scale9Sprite.h"
 #include "gui/ShapeClassic.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/signals/Signal.h"
 #include "popUp/ButtonCollectV2.h"
 
@@ -35,7 +38,9 @@ public:
     // The coin flare's tint.
     static constexpr std::uint32_t FLARE_COLOR = 0xF7DC16;
 
-    PopUpLevelCompleted(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage);
+    // The runtime times the trainings button's highlight.
+    PopUpLevelCompleted(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                        const platform::Runtime& runtime);
     ~PopUpLevelCompleted() override;
 
     fonts::MTextField* _getLevelName() const { return m_levelName; }
@@ -61,6 +66,7 @@ public:
     gui::ButtonMorviIcon& _getReset() const { return *m_reset; }
     gui::ButtonMorviIcon& _getNext() const { return *m_next; }
     ButtonCollectV2& _getCollect() const { return *m_collect; }
+    achievements::ButtonMorviAchievemets& _getAchievementsButton() const { return *m_achievementsButton; }
     gui::ShapeClassic& _getStarsArea() const { return *m_starsArea; }
     gui::ShapeClassic& _getGoldFishArea() const { return *m_goldFishArea; }
     gui::ShapeClassic& _getCatcher() const { return *m_catcher; }
@@ -77,6 +83,7 @@ public:
     platform::Signal<> SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS;
     platform::Signal<> SIGNAL_SHOW_INFOBOX_GOLD_FISH;
     platform::Signal<> SIGNAL_HIDE_INFOBOX;
+    platform::Signal<> SIGNAL_OPEN_ACHIEVEMETNS;
 
 protected:
     void o_activated() override;
@@ -107,6 +114,7 @@ private:
     std::unique_ptr<gui::ButtonMorviIcon> m_reset;
     std::unique_ptr<gui::ButtonMorviIcon> m_next;
     std::unique_ptr<ButtonCollectV2> m_collect;
+    std::unique_ptr<achievements::ButtonMorviAchievemets> m_achievementsButton;
     // The full-screen catcher while an info box is open.
     gui::GSpriteGUI* m_catcherHolder;
     std::unique_ptr<gui::ShapeClassic> m_catcher;

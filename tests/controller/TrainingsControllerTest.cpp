@@ -1,8 +1,11 @@
 // The trainings as the application wires them: the rules, the marker, the
-// window and a real trainings button, the share paid through the house
-// rewarded video, on the dialogs' test screen.
+// window and real trainings buttons (one alone, and those of the in-game menu
+// and the level-completed dialog), the share paid through the house rewarded
+// video, on the dialogs' test screen.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "achievements/ButtonMorviAchievemets.h"
 #include "achievements/TrainingsFixture.h"
@@ -10,6 +13,8 @@
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
 #include "playerProfile/GoldLogic.h"
+#include "popUp/PopUpInGameMenu.h"
+#include "popUp/PopUpLevelCompleted.h"
 #include "DialogPictures.h"
 
 namespace morvi::controller {
@@ -29,12 +34,21 @@ struct Game {
     economy::AdsManager adsManager{ads};
     RewardedVideoAds video{adsManager};
     ButtonMorviAchievemets button{DialogScreen::rt()};
+    popUp::PopUpInGameMenu inGameMenu{*DialogScreen::get().gui, *DialogScreen::get().hub, DialogScreen::rt()};
+    popUp::PopUpLevelCompleted levelCompleted{*DialogScreen::get().gui, *DialogScreen::get().hub,
+                                              DialogScreen::rt()};
     TrainingsController trainings{*rules.profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
                                   DialogScreen::rt(), &video};
+    std::vector<ButtonMorviAchievemets*> buttons() {
+        return {&button, &inGameMenu._getAchievementsButton(), &levelCompleted._getAchievementsButton()};
+    }
     Game() {
-        trainings._addButton({[this](bool v) { button._achievementsButtonVisible(v); },
-                              [this](bool on) { button._achievemetnsButtonLighting(on); },
-                              [this] { button._achievemetnsButtonNew(); }});
+        for (ButtonMorviAchievemets* b : buttons())
+            trainings._addButton({[b](bool v) { b->_achievementsButtonVisible(v); },
+                                  [b](bool on) { b->_achievemetnsButtonLighting(on); },
+                                  [b] { b->_achievemetnsButtonNew(); }});
+        inGameMenu.SIGNAL_OPEN_ACHIEVEMETNS.add([this] { trainings._open(); });
+        levelCompleted.SIGNAL_OPEN_ACHIEVEMETNS.add([this] { trainings._open(); });
         trainings._getWindowMediator()._setConectionStatus(true);
         trainings._initAfterEvents();
     }
@@ -67,21 +81,23 @@ TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
     ASSERT_TRUE(DialogScreen::loaded());
     Game& g = Game::get();
     trainingstest::Rules& r = g.rules;
-    EXPECT_FALSE(g.button._isActive()) << "locked below 30 completed levels";
+    for (ButtonMorviAchievemets* b : g.buttons()) EXPECT_FALSE(b->_isActive()) << "locked below 30 completed levels";
     EXPECT_FALSE(g.trainings._getRules()._isActive());
 
     // The 30th level won: on, lit the very first time, that result counted once.
     r.profile->_setLevelCompletedCounter(30);
     g.win("ach4");
-    EXPECT_TRUE(g.button._isActive());
-    EXPECT_TRUE(g.button._isLighting());
+    for (ButtonMorviAchievemets* b : g.buttons()) {
+        EXPECT_TRUE(b->_isActive());
+        EXPECT_TRUE(b->_isLighting());
+    }
     EXPECT_EQ(r.storedCount(GlobalAchievements::CATEGORY_MEMORY), 1);
     EXPECT_EQ(r.storedCount(GlobalAchievements::CATEGORY_LOGIC), 1);
 
     // Opening the window ends the lighting; its close button closes it.
     g.trainings._open();
     EXPECT_TRUE(g.trainings._getWindow()._getActivated());
-    EXPECT_FALSE(g.button._isLighting());
+    for (ButtonMorviAchievemets* b : g.buttons()) EXPECT_FALSE(b->_isLighting());
     g.trainings._getWindow().SIGNAL_CLICK_CLOSE.dispatch();
     EXPECT_FALSE(g.trainings._getWindow()._getActivated());
 
@@ -111,6 +127,28 @@ TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
     g.closeAdvert();
     EXPECT_EQ(GoldLogic::_getGold() - before, paid);
     g.trainings._close();
+}
+
+// A tap on either dialog's trainings button opens the window over it; closing
+// the window leaves the dialog open.
+TEST(TrainingsController, TheDialogsTrainingsButtonsOpenTheWindowOverThem) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    gui::PopUpAbstract* dialogs[] = {&g.inGameMenu, &g.levelCompleted};
+    ButtonMorviAchievemets* taps[] = {&g.inGameMenu._getAchievementsButton(),
+                                      &g.levelCompleted._getAchievementsButton()};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        dialogs[i]->_activate(true);
+        DialogScreen::step(40);
+        ASSERT_FALSE(g.trainings._getWindow()._getActivated());
+        DialogScreen::tapAt(*taps[i]->m_buttonArea->_getGraphics(), 20, 20);
+        EXPECT_TRUE(g.trainings._getWindow()._getActivated());
+        g.trainings._getWindow().SIGNAL_CLICK_CLOSE.dispatch();
+        EXPECT_FALSE(g.trainings._getWindow()._getActivated());
+        EXPECT_TRUE(dialogs[i]->_getActivated());
+        dialogs[i]->_activate(false);
+    }
 }
 
 TEST(TrainingsController, TheBackOfTheInfoDialogsAndTheWindowClosesThemAll) {

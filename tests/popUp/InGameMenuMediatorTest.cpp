@@ -18,7 +18,8 @@ using test::DialogScreen;
 
 struct InGame {
     PopUpLevelCompleted& dialog() {
-        static auto* d = new PopUpLevelCompleted(*DialogScreen::get().gui, *DialogScreen::get().hub);
+        static auto* d = new PopUpLevelCompleted(*DialogScreen::get().gui, *DialogScreen::get().hub,
+                                             *DialogScreen::get().runtime);
         return *d;
     }
     playerProfile::PlayerSession session;

@@ -24,7 +24,8 @@ using playerProfile::GoldLogic;
 using test::DialogScreen;
 
 PopUpLevelCompleted& dialog() {
-    static auto* d = new PopUpLevelCompleted(*DialogScreen::get().gui, *DialogScreen::get().hub);
+    static auto* d = new PopUpLevelCompleted(*DialogScreen::get().gui, *DialogScreen::get().hub,
+                                             *DialogScreen::get().runtime);
     return *d;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "DialogScreen.h"
@@ -40,7 +41,12 @@ inline std::string text(fonts::MTextField* f) { return f->_getText().value_or(""
 // Shows its title field.
 template <class Dialog>
 struct Seen : Dialog {
-    Seen() : Dialog(*DialogScreen::get().gui, *DialogScreen::get().hub) {}
+    // The in-game menu also takes the runtime, for its trainings button.
+    Seen()
+        : Seen(std::is_constructible<Dialog, gui::GUIManager&, foundation::IGlobalStage&, const platform::Runtime&>{}) {}
+    explicit Seen(std::true_type)
+        : Dialog(*DialogScreen::get().gui, *DialogScreen::get().hub, *DialogScreen::get().runtime) {}
+    explicit Seen(std::false_type) : Dialog(*DialogScreen::get().gui, *DialogScreen::get().hub) {}
     std::string title() const { return text(this->m_titleText); }
 };
 
