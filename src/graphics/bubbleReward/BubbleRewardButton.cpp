@@ -61,7 +61,10 @@ BubbleRewardButton::~BubbleRewardButton() {
 
 void BubbleRewardButton::_setValue(std::int32_t value) {
     m_value = value;
-    m_text->_setText("+" + std::to_string(value));
+    // Appended, not "+" + text: GCC 12 warns falsely (-Wrestrict) on that form.
+    std::string text(1, '+');
+    text.append(std::to_string(value));
+    m_text->_setText(text);
 }
 
 void BubbleRewardButton::_dispose() {

@@ -76,13 +76,19 @@ void putLe(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
+// Pushed a byte at a time: GCC 12 warns falsely (-Wstringop-overflow) on
+// inserting a list into the freshly reserved vector.
+void putTag(std::vector<std::uint8_t>& out, const char* tag) {
+    for (; *tag; ++tag) out.push_back(static_cast<std::uint8_t>(*tag));
+}
+
 std::vector<std::uint8_t> wavOf(const std::vector<std::uint8_t>& pcm) {
     std::vector<std::uint8_t> out;
     out.reserve(44 + pcm.size());
     const auto size = static_cast<std::uint32_t>(pcm.size());
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    putTag(out, "RIFF");
     putLe(out, 36 + size, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    putTag(out, "WAVEfmt ");
     putLe(out, 16, 4);
     putLe(out, 1, 2);  // PCM
     putLe(out, AUDIO_CHANNELS, 2);
@@ -90,7 +96,7 @@ std::vector<std::uint8_t> wavOf(const std::vector<std::uint8_t>& pcm) {
     putLe(out, AUDIO_RATE * AUDIO_CHANNELS * 2, 4);
     putLe(out, AUDIO_CHANNELS * 2, 2);
     putLe(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    putTag(out, "data");
     putLe(out, size, 4);
     out.insert(out.end(), pcm.begin(), pcm.end());
     return out;
