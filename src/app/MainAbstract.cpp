@@ -7,8 +7,8 @@
 #include <pugixml.hpp>
 
 #include "app/EmbeddedVersion.h"
+#include "app/GameEvents.h"
 #include "config/GraphicsDatabase.h"
-#include "controller/GameEvents.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "engine/IInGameBackground.h"
 #include "fonts/GFont.h"
@@ -453,7 +453,7 @@ void MainAbstract::o_changeSkin(const std::string& skinId) {
     if (!m_skinManager->_setSkin(skinId) && !m_skinManager->_getPrototypesFactory())
         m_skinManager->_setSkin(graphics::SkinManager::CLASSIC);
     m_currentSkin = m_skinManager->_hasSkin(skinId) ? skinId : graphics::SkinManager::CLASSIC;
-    controller::GameEvents::_emit("skin", {{"id", m_currentSkin}});
+    app::GameEvents::_emit("skin", {{"id", m_currentSkin}});
     m_soundModel->_setFactory(m_skinManager->_getSoundFactory());
     if (m_gameCoreMediator) {
         m_gameCoreMediator->_setFactories(m_skinManager->_getAnimationFactory(), *m_skinManager->_getPrototypesFactory());
@@ -588,7 +588,7 @@ void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
     o_changeProgress();
     m_localStorage->_flushAll();
-    controller::GameEvents::_emit("flush");
+    app::GameEvents::_emit("flush");
 }
 
 void MainAbstract::o_actionIncrementChange() {

@@ -30,7 +30,6 @@ constexpr std::int32_t EXTRA_LABEL_SHIFT = 20;
 constexpr double EXTRA_AREA_UP = 30;
 constexpr std::int32_t EXTRA_AREA_SIZE = 150;
 constexpr double LOGO_DOWN = 10;
-constexpr double LOGO_SIZE = 80;
 constexpr double EXTRA_OFFSET_X = -2;
 constexpr double EXTRA_OFFSET_Y = -70;
 
@@ -106,16 +105,10 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
     gstage::GSpriteElementary* area = m_extraButton->m_buttonArea->_getGraphics();
     m_extraButton->m_buttonArea->_setSize(EXTRA_AREA_SIZE, EXTRA_AREA_SIZE);
     area->y(area->y() - EXTRA_AREA_UP);
-    m_logo = gui::StaticManager::_getSpriteTextured(BitmapkontextNames::iconOSTREL);
-    m_logo->mouseEnabled(false);
-    if (m_logo->_getGTexture()) {
-        m_logo->_setPivotOnTextureByPercent(0.5, 0.5);
-        m_logo->_width(LOGO_SIZE);
-        m_logo->_height(LOGO_SIZE);
-    }
-    m_logo->x(EXTRA_AREA_SIZE / 2.0 - EXTRA_LABEL_SHIFT);
-    m_logo->y(LOGO_DOWN - EXTRA_AREA_UP + LOGO_SIZE / 2);
-    m_extraButton->_getGraphics()->addChildAt(*m_logo, 0);
+    m_logo._getGraphics()->y(LOGO_DOWN);
+    m_logo._getGraphics()->mouseEnabled(false);
+    m_logo._getGraphics()->mouseChildren(false);
+    m_extraButton->_getGraphics()->addChildAt(*m_logo._getGraphics(), 0);
     gui::PositionManager::_setPosition(PositionsDefinition::_MAIN_MENU_CREDITS_BUTTON, *m_extraButton->_getGraphics(),
                                        EXTRA_OFFSET_X, EXTRA_OFFSET_Y);
     m_graphics->addChild(*m_extraButton->_getGraphics());
@@ -172,7 +165,9 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
 }
 
 ScreenMainMenu::~ScreenMainMenu() {
-    for (gstage::GSpriteElementary* sprite : {m_title, m_playSign, m_logo, m_skinFlare}) gui::StaticManager::_setSprite(sprite);
+    m_logo._deactivate();
+    m_extraButton->_getGraphics()->removeChild(*m_logo._getGraphics());
+    for (gstage::GSpriteElementary* sprite : {m_title, m_playSign, m_skinFlare}) gui::StaticManager::_setSprite(sprite);
     if (m_badgeHolder) {
         m_badgeHolder->removeChildren();
         gui::StaticManager::_setSprite(m_badgeHolder);
@@ -193,10 +188,13 @@ void ScreenMainMenu::_achievemetnsButtonNew() { m_achievementsButton->_achieveme
 
 void ScreenMainMenu::_activate() {
     ScreenDefault::_activate();
-    // The animated logo starts here once it lands.
+    m_logo._activate();
 }
 
-void ScreenMainMenu::_deactivate() { ScreenDefault::_deactivate(); }
+void ScreenMainMenu::_deactivate() {
+    ScreenDefault::_deactivate();
+    m_logo._deactivate();
+}
 
 void ScreenMainMenu::_update() {
     ScreenDefault::_update();

@@ -141,7 +141,9 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
 
     const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
-    const double H = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
+    // Over the banner strip below the stage too, as the dialog's own dim.
+    const double H = std::max(foundation::Constants::_STAGE_HEIGHT_REAL, foundation::Constants::_STAGE_HEIGHT) *
+                     foundation::Constants::_CAMERA_ZOOM;
     // A light dim over the result while a box explains a part of it.
     m_catcher = tapArea(static_cast<std::int32_t>(W), static_cast<std::int32_t>(H));
     m_catcher->_setColor(0x000000);

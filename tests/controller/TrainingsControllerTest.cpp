@@ -32,7 +32,7 @@ struct Game {
     trainingstest::Rules rules{29};
     platform::Ads ads{DialogScreen::rt(), *DialogScreen::get().renderer, DialogScreen::get().engine};
     economy::AdsManager adsManager{ads};
-    RewardedVideoAds video{adsManager};
+    RewardedVideoAds video{adsManager, DialogScreen::rt()};
     ButtonMorviAchievemets button{DialogScreen::rt()};
     popUp::PopUpInGameMenu inGameMenu{*DialogScreen::get().gui, *DialogScreen::get().hub, DialogScreen::rt()};
     popUp::PopUpLevelCompleted levelCompleted{*DialogScreen::get().gui, *DialogScreen::get().hub,

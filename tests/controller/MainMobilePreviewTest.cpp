@@ -1,0 +1,156 @@
+// The controller's wiring in the whole game, headless on the null renderer:
+// rewarded videos from each of their callers, interstitials and focus
+// changes keep the pause count paired, so a focus loss still pauses and
+// saves; a TAKE with no video says so; a language chosen in the game
+// re-words the menu and is stored.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppProbe.h"
+#include "localisation/Localization.h"
+#include "platform/storage/LocalStore.h"
+#include "playerProfile/DictonaryDatabase.h"
+#include "playerProfile/GlobalAchievements.h"
+#include "playerProfile/GoldLogic.h"
+#include "popUp/PopUpNoAdsAvaible.h"
+#include "support/ToolRun.h"
+
+namespace morvi::controller {
+namespace {
+
+using app::test::AppProbe;
+using app::test::AppRun;
+using app::test::BuiltAssets;
+using playerProfile::GoldLogic;
+using testsupport::TemporaryFolder;
+
+class MainMobilePreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = &run.make(stores.path());
+        app->realMenu = true;
+        ASSERT_TRUE(run.startUp());
+        app->o_conectedOnInternet(true);
+    }
+    bool videoReady() {
+        return run.stepUntil([&] { return app->_getAds()->isVideoReady(); }, 400);
+    }
+    // The house advert on screen watched to its end and closed.
+    void closeAdvert() {
+        platform::Ads& ads = *app->_getAds();
+        ASSERT_TRUE(run.stepUntil([&] { return ads.closeButtonShown(); }, 1000));
+        const auto area = ads.closeButtonArea();
+        run.runtime.pointerDown(area.x + area.width / 2, area.y + area.height / 2);
+        run.runtime.step();
+        run.runtime.pointerUp(area.x + area.width / 2, area.y + area.height / 2);
+        run.runtime.step();
+        ASSERT_EQ(ads.showing(), platform::Ads::Showing::None);
+    }
+    // The resume 700 ms after the advert and its second half 500 ms later
+    // (paused, the game runs at a frame a second).
+    void resumed() {
+        ASSERT_TRUE(run.stepUntil([&] { return app->m_updating == 1; }, 100));
+        run.runtime.step(25);
+    }
+    bool mainUpdateRuns(int frames) {
+        const int before = app->mainUpdates;
+        run.runtime.step(frames);
+        return app->mainUpdates > before;
+    }
+    std::int32_t storedCoins() {
+        platform::LocalStore global("global_v1.0", stores.path());
+        const playerProfile::DictonaryDatabase section(global.field("storage"));
+        return std::stoi(section._getAtributteValue("globalGold", "globalGold").asText());
+    }
+
+    BuiltAssets assets;
+    TemporaryFolder stores{"morvi-controller-wiring"};
+    AppRun run;
+    AppProbe* app = nullptr;
+};
+
+TEST_F(MainMobilePreviewTest, VideosFromEveryCallerPauseInPairsSoAFocusLossStillPausesAndSaves) {
+    achievements::PopUpGlobalAchievements& trainings = app->_getTrainings()->_getWindow();
+    ASSERT_EQ(app->m_updating, 1);
+
+    // A training's TAKE in the trainings window, its video watched.
+    app->_getTrainings()->_open();
+    ASSERT_TRUE(videoReady());
+    trainings.SIGNAL_CLICK_ON_ACHIEVEMENTS.dispatch(playerProfile::GlobalAchievements::LOGIC_1);
+    trainings.SIGNAL_CLICK_SHARE.dispatch();
+    EXPECT_EQ(app->m_updating, 0) << "paused for the video";
+    closeAdvert();
+
+    // TAKE again with no video ready: the notice, and the video once one is.
+    ASSERT_FALSE(app->_getAds()->isVideoReady());
+    trainings.SIGNAL_CLICK_SHARE.dispatch();
+    ASSERT_NE(popUp::PopUpNoAdsAvaible::_getInstance(), nullptr);
+    EXPECT_TRUE(popUp::PopUpNoAdsAvaible::_getInstance()->_getActivated());
+    resumed();
+    EXPECT_EQ(app->m_updating, 1) << "no video, no pause";
+    ASSERT_TRUE(run.stepUntil([&] { return app->_getAds()->showing() == platform::Ads::Showing::Video; }, 200));
+    EXPECT_EQ(app->m_updating, 0);
+    closeAdvert();
+    resumed();
+    popUp::PopUpNoAdsAvaible::_getInstance()->_backClick();
+    app->_getTrainings()->_close();
+
+    // The grid bubble's video, then the result's collect with its reward.
+    ASSERT_TRUE(videoReady());
+    app->_getRewardedVideo()->_showVideo(app->_getEconomy());
+    EXPECT_EQ(app->m_updating, 0);
+    closeAdvert();
+    resumed();
+    app->_getLevelExecute()->_selectedLevelIdFromMainMenu("classic/world_0/level_0");
+    ASSERT_TRUE(videoReady());
+    const std::int32_t before = GoldLogic::_getGold();
+    app->o_collectFromAdvertisement();
+    EXPECT_EQ(app->m_updating, 0);
+    closeAdvert();
+    resumed();
+    EXPECT_EQ(GoldLogic::_getGold() - before, GoldLogic::_COLLECT_VIDEO);
+
+    // An interstitial between them pairs its own pause.
+    ASSERT_TRUE(app->_getEconomy()->_getAdvertisement()._showInterstitial());
+    EXPECT_EQ(app->m_updating, 0);
+    closeAdvert();
+    resumed();
+    EXPECT_TRUE(mainUpdateRuns(1));
+
+    // The focus lost: paused, the music and main update stopped, the stores written.
+    GoldLogic::_addGold(7);
+    run.runtime.simulateDeactivate();
+    run.runtime.step();
+    EXPECT_EQ(app->m_updating, 0);
+    EXPECT_FALSE(mainUpdateRuns(10));
+    EXPECT_EQ(storedCoins(), GoldLogic::_getGold());
+    run.runtime.simulateActivate();
+    run.runtime.step(40);
+    EXPECT_EQ(app->m_updating, 1);
+    EXPECT_TRUE(mainUpdateRuns(1));
+}
+
+TEST_F(MainMobilePreviewTest, ALanguageChosenInTheGameReWordsTheMenuAndIsStored) {
+    using localisation::Localization;
+    CornerButtonsController& corner = *app->_getCornerButtons();
+    ASSERT_TRUE(corner._getLanguageButton()._getActivated()) << "with the main menu";
+    // The main menu's campaign button, as the player reads it.
+    const fonts::MTextField& campaign = *app->_getMainMenu()->_getMainMenu()._getButtons().front()->_text;
+    ASSERT_EQ(campaign._getText().value_or(""), "CAMPAIGN");
+    corner._getLanguageButton().SIGNAL_OPEN_LOCALIZATION.dispatch();
+    ASSERT_TRUE(corner._getPopUp()._getActivated());
+    corner._selectLanguage(Localization::_LNG_CZECH);
+    run.runtime.step(5);
+    corner._getPopUp()._backClick();
+    EXPECT_EQ(campaign._getText().value_or(""), Localization::_getLocalization(Localization::BUTTON_CAMPAIGN));
+    EXPECT_NE(campaign._getText().value_or(""), "CAMPAIGN");
+    EXPECT_EQ(app->m_currentLngId, Localization::_LNG_CZECH);
+    EXPECT_EQ(platform::LocalStore("language_v1.0", stores.path()).value("language").asText(),
+              Localization::_LNG_CZECH);
+}
+
+}  // namespace
+}  // namespace morvi::controller
