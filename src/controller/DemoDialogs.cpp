@@ -280,6 +280,9 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
         return false;
     }
     game.o_showMainMenu();
+    // The result and the pause menu stand over a level: the corner buttons as they are there.
+    if (name == "ingame-menu") game.o_setGameState(MainMobilePreview::STATE_IN_GAME_MENU);
+    else if (name.starts_with("level-") || name.ends_with("-info")) game.o_setGameState(MainMobilePreview::STATE_LEVEL);
     builder->second(*view);
     game.m_demoView = view;
     return true;

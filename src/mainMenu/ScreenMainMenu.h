@@ -47,6 +47,7 @@ public:
     gstage::GSpriteElementary* _getTitle() const { return m_title; }
     gui::ButtonMorvi* _getSkinButton() const { return m_skinButton.get(); }
     gui::ButtonMorvi* _getExtraButton() const { return m_extraButton.get(); }
+    graphics::OstrelSmallLogo& _getLogo() { return m_logo; }
     gui::ButtonMorviIcon* _getNewsButton() const { return m_newsButton.get(); }
     achievements::ButtonMorviAchievemets* _getAchievementsButton() const { return m_achievementsButton.get(); }
 

@@ -2,14 +2,19 @@
 // rewarded videos from each of their callers, interstitials and focus
 // changes keep the pause count paired, so a focus loss still pauses and
 // saves; a TAKE with no video says so; a language chosen in the game
-// re-words the menu and is stored.
+// re-words the menu and is stored; the dialogs it makes report in the
+// events; the banner comes back after the story; the start offer is tried
+// a second after start-up ends.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/AppProbe.h"
+#include "app/GameEvents.h"
 #include "localisation/Localization.h"
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
@@ -150,6 +155,64 @@ TEST_F(MainMobilePreviewTest, ALanguageChosenInTheGameReWordsTheMenuAndIsStored)
     EXPECT_EQ(app->m_currentLngId, Localization::_LNG_CZECH);
     EXPECT_EQ(platform::LocalStore("language_v1.0", stores.path()).value("language").asText(),
               Localization::_LNG_CZECH);
+}
+
+TEST_F(MainMobilePreviewTest, TheDialogsTheControllerMakesReportTheirOpeningAndClosing) {
+    const auto file = stores.path() / "events.jsonl";
+    std::string error;
+    ASSERT_TRUE(app::GameEvents::_open(file.string(), run.runtime, error)) << error;
+    popUp::PopUpEnterNickName& nickname = app->_getLeaderBoard()->_getPopUp();
+    popUp::PopUpLocalization& languages = app->_getCornerButtons()->_getPopUp();
+    app->_getLeaderBoard()->_openChangeNick();
+    run.runtime.step(2);
+    nickname._backClick();
+    run.runtime.step(2);
+    languages._activate(true);
+    run.runtime.step(2);
+    languages._backClick();
+    popUp::PopUpNoAdsAvaible::Activate();
+    run.runtime.step(2);
+    app::GameEvents::_close();
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* dialog : {"PopUpEnterNickName", "PopUpLocalization"})
+        for (const char* open : {"true", "false"}) {
+            const std::string line = std::string("\"dialog\",\"class\":\"") + dialog + "\",\"open\":" + open;
+            EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+        }
+    EXPECT_NE(text.str().find("\"PopUpNoAdsAvaible\",\"open\":true"), std::string::npos) << text.str();
+}
+
+TEST_F(MainMobilePreviewTest, TheBannerThatStoodBeforeTheStoryComesBackAfterIt) {
+    mainMenu::MainMenuMediator& menu = *app->_getMainMenu();
+    app->_getAds()->showBanner();
+    const int asked = app->bannerRequests;
+    menu.SIGNAL_PLAY_VIDEO.dispatch(true);
+    EXPECT_FALSE(app->_getAds()->bannerVisible()) << "hidden while the story plays";
+    menu.SIGNAL_PLAY_VIDEO.dispatch(false);
+    EXPECT_EQ(app->bannerRequests, asked + 1);
+    // None before it, none after it.
+    menu.SIGNAL_PLAY_VIDEO.dispatch(true);
+    menu.SIGNAL_PLAY_VIDEO.dispatch(false);
+    EXPECT_EQ(app->bannerRequests, asked + 1);
+}
+
+TEST(MainMobilePreviewStart, TheStartOfferIsTriedASecondAfterStartUpEnds) {
+    BuiltAssets assets;
+    TemporaryFolder stores{"morvi-start-offer"};
+    AppRun run;
+    // Every draw passes, so a seasoned player gets an offer at the try.
+    run.runtime.setRandomSource([] { return 0.0; });
+    AppProbe& app = run.make(stores.path());
+    app.realMenu = true;
+    app.atStep6 = [](AppProbe& a) { a.m_playerProfile->_setGlobalApplicationStarts(100); };
+    ASSERT_TRUE(run.startUp());
+    const std::int64_t initialised = run.runtime.getTimer();
+    ASSERT_TRUE(run.stepUntil([&] { return !app._getEconomy()->_getOffers()._getRunning().empty(); }, 200));
+    EXPECT_GE(run.runtime.getTimer() - initialised, 1000);
+    EXPECT_LE(run.runtime.getTimer() - initialised, 1050);
+    EXPECT_TRUE(app._getEconomy()->_getPopUpOffer()._getActivated());
 }
 
 }  // namespace

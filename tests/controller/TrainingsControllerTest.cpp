@@ -15,6 +15,7 @@
 #include "playerProfile/GoldLogic.h"
 #include "popUp/PopUpInGameMenu.h"
 #include "popUp/PopUpLevelCompleted.h"
+#include "popUp/PopUpNotice.h"
 #include "DialogPictures.h"
 
 namespace morvi::controller {
@@ -37,8 +38,9 @@ struct Game {
     popUp::PopUpInGameMenu inGameMenu{*DialogScreen::get().gui, *DialogScreen::get().hub, DialogScreen::rt()};
     popUp::PopUpLevelCompleted levelCompleted{*DialogScreen::get().gui, *DialogScreen::get().hub,
                                               DialogScreen::rt()};
+    popUp::PopUpNotice notice{*DialogScreen::get().gui, *DialogScreen::get().hub};
     TrainingsController trainings{*rules.profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
-                                  DialogScreen::rt(), &video};
+                                  DialogScreen::rt(), &video, &notice};
     std::vector<ButtonMorviAchievemets*> buttons() {
         return {&button, &inGameMenu._getAchievementsButton(), &levelCompleted._getAchievementsButton()};
     }
@@ -127,6 +129,21 @@ TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
     g.closeAdvert();
     EXPECT_EQ(GoldLogic::_getGold() - before, paid);
     g.trainings._close();
+}
+
+TEST(TrainingsController, ACompletedTrainingIsToldInANotice) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    g.rules.profile->_setLevelCompletedCounter(30);
+    // "LOGIC_1": ten first wins without a restart.
+    for (int i = 0; i < 9; ++i) g.win("ach1");
+    EXPECT_FALSE(g.notice._getActivated());
+    g.win("ach1");
+    ASSERT_TRUE(g.notice._getActivated());
+    EXPECT_EQ(g.notice._getTitle()->_getText().value_or(""), "Achievement Strategist");
+    EXPECT_EQ(g.notice._getLine()->_getText().value_or(""), "completed!");
+    EXPECT_EQ(TrainingsController::_titleKey(GlobalAchievements::MEMORY_LIST_2),
+              "#POPUP_GLOBAL_ACHIEVEMENTS_SPRINT_MEMORY_LIST_2_TITTLE");
 }
 
 // A tap on either dialog's trainings button opens the window over it; closing
