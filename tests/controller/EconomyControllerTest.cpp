@@ -20,6 +20,7 @@
 #include "mainMenu/CurrentPath.h"
 #include "playerProfile/GoldLogic.h"
 #include "DialogPictures.h"
+#include "HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -73,15 +74,7 @@ struct Game {
             DialogScreen::get().renderer->render();
         }
     }
-    void closeAdvert() {
-        for (int i = 0; i < 1000 && !ads.closeButtonShown(); ++i) DialogScreen::step();
-        ASSERT_TRUE(ads.closeButtonShown());
-        const auto area = ads.closeButtonArea();
-        DialogScreen::rt().pointerDown(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-        DialogScreen::rt().pointerUp(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-    }
+    void closeAdvert() { test::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(EconomyController, AnInterstitialPausesOnceAndResumes700msAfterItCloses) {

@@ -15,6 +15,7 @@
 
 #include "app/AppProbe.h"
 #include "app/GameEvents.h"
+#include "HouseAdverts.h"
 #include "localisation/Localization.h"
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
@@ -40,20 +41,8 @@ protected:
         ASSERT_TRUE(run.startUp());
         app->o_conectedOnInternet(true);
     }
-    bool videoReady() {
-        return run.stepUntil([&] { return app->_getAds()->isVideoReady(); }, 400);
-    }
-    // The house advert on screen watched to its end and closed.
-    void closeAdvert() {
-        platform::Ads& ads = *app->_getAds();
-        ASSERT_TRUE(run.stepUntil([&] { return ads.closeButtonShown(); }, 1000));
-        const auto area = ads.closeButtonArea();
-        run.runtime.pointerDown(area.x + area.width / 2, area.y + area.height / 2);
-        run.runtime.step();
-        run.runtime.pointerUp(area.x + area.width / 2, area.y + area.height / 2);
-        run.runtime.step();
-        ASSERT_EQ(ads.showing(), platform::Ads::Showing::None);
-    }
+    bool videoReady() { return test::waitVideoReady(*app->_getAds(), run.runtime); }
+    void closeAdvert() { test::closeAdvert(*app->_getAds(), run.runtime); }
     // The resume 700 ms after the advert and its second half 500 ms later
     // (paused, the game runs at a frame a second).
     void resumed() {

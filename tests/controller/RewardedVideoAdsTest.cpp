@@ -12,6 +12,7 @@
 #include "controller/RewardedVideoAds.h"
 #include "economy/AdsManager.h"
 #include "DialogPictures.h"
+#include "HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -30,19 +31,8 @@ struct Videos {
         static Videos* v = (test::remakeFonts(), new Videos());
         return *v;
     }
-    bool waitReady() {
-        for (int i = 0; i < 400 && !ads.isVideoReady(); ++i) DialogScreen::step();
-        return ads.isVideoReady();
-    }
-    void close() {
-        for (int i = 0; i < 1000 && !ads.closeButtonShown(); ++i) DialogScreen::step();
-        ASSERT_TRUE(ads.closeButtonShown());
-        const auto area = ads.closeButtonArea();
-        DialogScreen::rt().pointerDown(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-        DialogScreen::rt().pointerUp(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-    }
+    bool waitReady() { return test::waitVideoReady(ads, DialogScreen::rt()); }
+    void close() { test::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(RewardedVideoAds, PausesOnceForAVideoThatStartsAndResumesOnce700msAfterIt) {

@@ -17,6 +17,7 @@
 #include "popUp/PopUpLevelCompleted.h"
 #include "popUp/PopUpNotice.h"
 #include "DialogPictures.h"
+#include "HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -63,20 +64,8 @@ struct Game {
         trainings._levelCompleted("classic/world_0/level_1", "none", rank, false, true, true, true, std::nullopt,
                                   false, false, false);
     }
-    // Bounded, so that a wiring fault fails rather than hangs.
-    bool waitVideoReady() {
-        for (int i = 0; i < 400 && !ads.isVideoReady(); ++i) DialogScreen::step();
-        return ads.isVideoReady();
-    }
-    void closeAdvert() {
-        for (int i = 0; i < 1000 && !ads.closeButtonShown(); ++i) DialogScreen::step();
-        ASSERT_TRUE(ads.closeButtonShown());
-        const auto area = ads.closeButtonArea();
-        DialogScreen::rt().pointerDown(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-        DialogScreen::rt().pointerUp(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-    }
+    bool waitVideoReady() { return test::waitVideoReady(ads, DialogScreen::rt()); }
+    void closeAdvert() { test::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
