@@ -26,6 +26,7 @@ namespace morvi::controller {
 
 namespace {
 
+using app::GameEvents;
 using foundation::Constants;
 
 constexpr double kMemoryConfirmedBytes = 250.0 * 1024 * 1024;
@@ -114,7 +115,7 @@ void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediato
     // Every change of the balance is written back to the profile.
     m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add([this](std::int32_t balance) {
         if (m_playerProfile) m_playerProfile->_setPlayerSoftCurrency(balance);
-        app::GameEvents::_emit("coins", {{"balance", balance}});
+        GameEvents::_emit("coins", {{"balance", balance}});
     });
     o_wireMenus();
 }
@@ -178,7 +179,7 @@ void MainMobilePreview::o_levelStart(const std::string& levelId) {
         m_economy->_placeVideoBubble(levelId, *m_gStage,
                                      EconomyController::_emptyCells(m_gameCoreMediator->_getGameEngine()));
     soundEngine::SoundModel::_playSoundFromFactoryID(17);
-    app::GameEvents::_emit("levelStart", {{"id", levelId}, {"skin", m_currentSkin}});
+    GameEvents::_emit("levelStart", {{"id", levelId}, {"skin", m_currentSkin}});
 }
 
 void MainMobilePreview::o_levelReset(const std::string&) {
@@ -193,7 +194,7 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
     if (victoryCurrent)
         m_playerProfile->_setLevelCompletedTimes(levelId, m_playerProfile->_getLevelCompledTimes(levelId) + 1);
     engine::GameLogicClassic& logic = m_gameCoreMediator->_getGameLogic();
-    app::GameEvents::_emit("levelResult", {{"id", levelId},
+    GameEvents::_emit("levelResult", {{"id", levelId},
                                       {"victory", victoryCurrent},
                                       {"rank", newResult},
                                       {"score", logic._getScoreCalculator()._getTotalScore()},
@@ -315,9 +316,11 @@ void MainMobilePreview::o_createEconomy() {
     m_backKeyList._register(e._getPopUpOffer(), [&e] { e._getPopUpOffer()._backClick(); });
     m_watchedDialogs.push_back({"PopUpShop", &e._getShop(), false});
     m_watchedDialogs.push_back({"PopUpOffer", &e._getPopUpOffer(), false});
-    // The collected video bubble offers the rewarded video.
+    // The collected video bubble offers the rewarded video, or says there is none.
     e._setVideoOffer([this] {
-        if (m_rewardedVideo && m_rewardedVideo->_isVideoReady()) m_rewardedVideo->_showVideo(m_economy.get());
+        if (!m_rewardedVideo) return;
+        if (m_rewardedVideo->_isVideoReady()) m_rewardedVideo->_showVideo(m_economy.get());
+        else popUp::PopUpNoAdsAvaible::Activate();
     });
 }
 
@@ -416,7 +419,7 @@ void MainMobilePreview::o_watchDialogs() {
         const bool open = w.dialog->_getActivated();
         if (open == w.open) continue;
         w.open = open;
-        app::GameEvents::_emit("dialog", {{"class", w.name}, {"open", open}});
+        GameEvents::_emit("dialog", {{"class", w.name}, {"open", open}});
     }
 }
 
@@ -499,7 +502,7 @@ void MainMobilePreview::o_wireMenus() {
         if (m_popUpComingSoon) m_popUpComingSoon->_activate(true);
     });
     menu->SIGNAL_PLAY_VIDEO.add([this](bool playing) {
-        app::GameEvents::_emit("video", {{"playing", playing}});
+        GameEvents::_emit("video", {{"playing", playing}});
         // No tap reaches the menus while the story plays; sound and banner wait.
         m_globalStage->_disableCallbacks(playing);
         if (m_guiNode) m_guiNode->visible(!playing);
@@ -534,7 +537,7 @@ void MainMobilePreview::o_watchScreen() {
     const std::optional<std::string> current = menu->_getCurrentScreenId();
     if (current == m_lastScreen) return;
     m_lastScreen = current;
-    if (current) app::GameEvents::_emit("screen", {{"id", *current}});
+    if (current) GameEvents::_emit("screen", {{"id", *current}});
 }
 
 void MainMobilePreview::o_backKey() {

@@ -85,6 +85,7 @@ public:
     using MainAbstract::m_currentLngId;
     using MainAbstract::m_currentSkin;
     using MainAbstract::m_garbageCollections;
+    using MainAbstract::m_gStage;
     using MainAbstract::m_initialized;
     using MainAbstract::m_localStorage;
     using MainAbstract::m_mainDatabase;

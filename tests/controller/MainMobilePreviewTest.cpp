@@ -1,7 +1,7 @@
 // The controller's wiring in the whole game, headless on the null renderer:
 // rewarded videos from each of their callers, interstitials and focus
 // changes keep the pause count paired, so a focus loss still pauses and
-// saves; a TAKE with no video says so; a language chosen in the game
+// saves; a TAKE or a grid bubble with no video says so; a language chosen in the game
 // re-words the menu and is stored; the dialogs it makes report in the
 // events; the banner comes back after the story; the start offer is tried
 // a second after start-up ends.
@@ -92,12 +92,29 @@ TEST_F(MainMobilePreviewTest, VideosFromEveryCallerPauseInPairsSoAFocusLossStill
     popUp::PopUpNoAdsAvaible::_getInstance()->_backClick();
     app->_getTrainings()->_close();
 
-    // The grid bubble's video, then the result's collect with its reward.
+    // The grid bubble's video once its coins have flown, and with none
+    // ready the notice; then the result's collect with its reward.
+    EconomyController& economy = *app->_getEconomy();
+    const auto tapBubble = [&] {
+        economy._placeVideoBubble("classic/world_1/level_3", *app->m_gStage, {{2, 3}});
+        ASSERT_TRUE(economy._isVideoBubbleShown());
+        economy._getVideoBubble()->SIGNAL_CLICK.dispatch({});
+    };
     ASSERT_TRUE(videoReady());
-    app->_getRewardedVideo()->_showVideo(app->_getEconomy());
-    EXPECT_EQ(app->m_updating, 0);
+    tapBubble();
+    ASSERT_TRUE(run.stepUntil([&] { return app->m_updating == 0; }, 200)) << "paused for the bubble's video";
     closeAdvert();
     resumed();
+    // While the advert service's video is taken, the bubble says there is none;
+    // a video not asked for by the game pauses nothing.
+    ASSERT_TRUE(videoReady());
+    ASSERT_TRUE(app->_getAds()->showVideo());
+    tapBubble();
+    ASSERT_TRUE(run.stepUntil([&] { return popUp::PopUpNoAdsAvaible::_getInstance()->_getActivated(); }, 200));
+    closeAdvert();
+    run.runtime.step(60);
+    EXPECT_EQ(app->m_updating, 1);
+    popUp::PopUpNoAdsAvaible::_getInstance()->_backClick();
     app->_getLevelExecute()->_selectedLevelIdFromMainMenu("classic/world_0/level_0");
     ASSERT_TRUE(videoReady());
     const std::int32_t before = GoldLogic::_getGold();
