@@ -179,7 +179,8 @@ TEST_F(PlayerProfileMends, StoredValuesOfTheWrongKindFallBackAndAreNotSavedBack)
         {"global_v1.0", "globalApplicationStarts", "globalApplicationStarts", Value("-3"), Value("0")},
         {"global_v1.0", "globalTimeFirstRun", "globalTimeFirstRun", Value("NaN"), now},
         {"global_v1.0", "globalPayment", "globalPayment", Value("maybe"), Value("false")},
-        {"global_v1.0", worldId(0), "worldStars", Value("1.5"), Value("0")},
+        // Dropped, then worked out again from the level records (30 gold fish).
+        {"global_v1.0", worldId(0), "worldStars", Value("1.5"), Value("90")},
         {"global_v1.0", worldId(2), "state", Value("OPEN"), Value("LOCKED")},
         {"levelsProgress_v1.0", levelId(0, 4), "state", Value("WON"), Value("LOCKED")},
         {"levelsProgress_v1.0", levelId(0, 4), "completedTimes", Value("1e12"), Value("0")},
