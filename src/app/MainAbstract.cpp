@@ -182,8 +182,8 @@ void MainAbstract::o_loadedTextures(const std::shared_ptr<config::IGraphicsDatab
         std::string names;
         for (std::size_t i = 0; i < missing.size() && i < 3; ++i) names += (i ? ", " : "") + missing[i];
         if (missing.size() > 3) names += " and " + std::to_string(missing.size() - 3) + " more";
-        o_startupFailed("the texture atlases lack " + names + " (none of the atlases " +
-                        m_textureLoader->_contextPath() + " names holds them)");
+        o_startupFailed("the atlases of " + m_textureLoader->_contextPath() + " lack the sprite" +
+                        (missing.size() > 1 ? "s " : " ") + names);
         return;
     }
     m_timers.push_back(m_runtime.setTimeout(kDailyRewardDelayMs, [this] { o_scheduleDailyRewards(); }));

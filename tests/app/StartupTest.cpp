@@ -439,8 +439,8 @@ TEST_F(StartupFailureTest, ASpriteOrAnAtlasLineMissing) {
         BuiltAssets broken(root.path());
         AppRun run;
         AppProbe& app = run.make(stores.path());
-        expectErrorScreen(run, app, std::string("the texture atlases lack ") + c.named);
-        EXPECT_NE(app._getStartupError()->find("kontext"), std::string::npos) << *app._getStartupError();
+        expectErrorScreen(run, app, "the atlases of asset/output/atlases/kontext/kontext");
+        EXPECT_NE(app._getStartupError()->find(c.named), std::string::npos) << *app._getStartupError();
     }
 }
 
