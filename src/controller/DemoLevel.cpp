@@ -4,14 +4,14 @@
 #include <cctype>
 #include <cstdio>
 
-#include "controller/MainMobilePreview.h"
 #include "app/MainAbstract.h"
+#include "controller/MainMobilePreview.h"
 #include "graphics/skins/SkinManager.h"
 #include "loaders/LevelLoaderBin.h"
 #include "loaders/MainDataBase.h"
 #include "loaders/vo/levelDef/LevelDef.h"
-#include "platform/runtime/AssetLoader.h"
 #include "platform/data/RegularFile.h"
+#include "platform/runtime/AssetLoader.h"
 
 namespace morvi::controller {
 

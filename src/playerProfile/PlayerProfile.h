@@ -68,8 +68,9 @@ public:
                                                                    platform::Runtime& runtime);
     // Mends a stored profile (sections the stores lost rebuilt, values of the
     // wrong kind or out of range back to a new profile's, each said in the
-    // debug output), then runs the missing migrations; true when anything was
-    // changed. The migrations change nothing when they cannot be completed.
+    // debug output), runs the missing migrations, then works the derived
+    // statistics out from the level records; true when anything was changed.
+    // The migrations change nothing when they cannot be completed.
     bool _updateProfileVersion(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
     // The stores gave a section back from its backup, which can be one save
     // older than the others: the next version update also opens the levels

@@ -1,7 +1,9 @@
 // What a stored profile gets before its migrations: sections the stores could
-// not give back are rebuilt from a new profile's and the level records, and
-// stored values of the wrong kind or out of range fall back to a new
-// profile's. One damaged file never costs the progress the others still hold.
+// not give back are rebuilt from a new profile's and the level records, stored
+// values of the wrong kind or out of range (unknown skin states among them)
+// fall back to a new profile's, and the training statuses keep one record of
+// a known state per training. One damaged file never costs the progress the
+// others still hold.
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 // damaged records are dropped from the copies (with a note), the outstanding
 // migrations run there, the result is checked, and only then are the copies
 // moved into the live sections, whose maps stay the ones the stores share.
+// Last, the statistics the level records give are checked against theirs.
 
 #include <algorithm>
 #include <array>
