@@ -30,6 +30,7 @@ PopUpNotice::PopUpNotice(gui::GUIManager& guiManager, foundation::IGlobalStage& 
     m_container->mouseEnabled(false);
     m_container->mouseChildren(false);
     gui::PositionManager::_setPosition(gui::PositionsDefinition::_ALIGN_CENTER_TOP, *m_container, -WIDTH / 2, TOP);
+    m_container->y(o_top(m_container->x()));
     m_panel->_setTexture(config::GraphicsDatabase::_getTexture(config::BitmapkontextNames::blackBg));
     m_container->addChild(*m_panel);
     for (fonts::MTextField* field : {m_title, m_titleFilled}) {
@@ -48,6 +49,20 @@ PopUpNotice::PopUpNotice(gui::GUIManager& guiManager, foundation::IGlobalStage& 
 PopUpNotice::~PopUpNotice() {
     _activate(false);
     m_container->removeChildren();
+}
+
+double PopUpNotice::o_top(double left) const {
+    // Between the coin counter and the language button where the screen is
+    // wide enough, else below the row they stand in.
+    const auto counter = gui::PositionManager::_getPosition(gui::PositionsDefinition::_BUTTON_GOLD);
+    const auto corner = gui::PositionManager::_getPosition(gui::PositionsDefinition::_ALIGN_RIGHT);
+    const auto counterPicture = config::GraphicsDatabase::_getTexture(config::BitmapkontextNames::buttonBg2);
+    const auto cornerPicture = config::GraphicsDatabase::_getTexture(config::BitmapkontextNames::buttonBgRec2);
+    if (!counterPicture || !cornerPicture) return m_container->y();
+    const double counterRight = counter.x + counterPicture->displayWidth();
+    const double cornerLeft = corner.x - LANGUAGE_BUTTON_FROM_RIGHT;
+    if (left >= counterRight && left + WIDTH <= cornerLeft) return m_container->y();
+    return std::max(counter.y + counterPicture->displayHeight(), corner.y + cornerPicture->displayHeight()) + TOP;
 }
 
 fonts::MTextField* PopUpNotice::_getTitle() const { return m_filledShown ? m_titleFilled : m_title; }

@@ -3,7 +3,8 @@
 // leaderboard, a training completed, coins that fall short. A yellow title
 // and a white line on a small panel fade in, stand for three seconds and
 // fade out; notices queued meanwhile follow one after another. It takes no
-// taps, so the game goes on beneath it.
+// taps, so the game goes on beneath it. It keeps clear of the coin counter
+// and the corner buttons: between them, or below them on a narrow screen.
 
 #include <cstdint>
 #include <deque>
@@ -24,6 +25,8 @@ public:
     static constexpr std::int32_t TOP = 14;
     static constexpr std::int32_t FADE_FRAMES = 8;
     static constexpr std::int32_t SHOWN_FRAMES = 120;
+    // The language corner button's left edge, from the screen's right edge.
+    static constexpr double LANGUAGE_BUTTON_FROM_RIGHT = 180;
 
     // Texts as the localisation service composes them: parts that begin with
     // "#" are keys, the others stand as they are. A title given by a key with
@@ -51,6 +54,7 @@ protected:
 
 private:
     void o_show(const Notice& notice);
+    double o_top(double left) const;
 
     std::unique_ptr<gui::Scale9Sprite> m_panel;
     // One field per kind of binding: a field bound both ways would end every
