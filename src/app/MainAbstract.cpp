@@ -586,6 +586,7 @@ void MainAbstract::o_changeProgress() {
 
 void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
+    o_beforeSave();
     o_changeProgress();
     m_localStorage->_flushAll();
     controller::GameEvents::_emit("flush");
