@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/boss/BossRoster.h"
 #include "engine/gameLogic/ScoreCalculator.h"
 #include "levelgen/ShotSpeedLease.h"
 
@@ -68,7 +69,8 @@ public:
                 out = {cell};
                 return true;
             }
-            if (next.size() > m_limits.maxWorlds) {
+            // Seeded draws are bounded by their count.
+            if (next.front().seed < 0 && next.size() > m_limits.maxWorlds) {
                 m_complete = false;
                 continue;
             }
@@ -275,6 +277,8 @@ BossLevelSolver::Solution BossLevelSolver::_solve(const std::string& levelId, st
     Solution solution;
     World first;
     first.pieces = pieces;
+    // A fresh boss's place in its turns (the jellyfish's last cycle starts at its bolt).
+    if (const std::unique_ptr<BossRules> fresh = engine::BossRoster::_makeRules(levelId)) first.turn = fresh->_getTurnState();
     keyWorld(first);
 
     // Every draw first; the seeded sequences only when that tree is too large.

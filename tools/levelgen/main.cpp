@@ -50,7 +50,8 @@ std::string replay(const std::filesystem::path& path, const LevelGenerator::Leve
     const engine::LevelFile file = engine::LevelFile::_readFile(path.string());
     if (!file._valid) return file._error;
     std::vector<engine::LevelSimulation::Action> taps;
-    for (const auto& cell : level.solution.bestWay) {
+    const bool boss = level.plan.role == LevelPlan::Role::Boss;
+    for (const auto& cell : boss ? level.boss.bestWay : level.solution.bestWay) {
         engine::LevelSimulation::Action tap;
         tap.x = cell.x;
         tap.y = cell.y;
@@ -59,7 +60,7 @@ std::string replay(const std::filesystem::path& path, const LevelGenerator::Leve
     engine::LevelSimulation::Options options;
     options.shotSpeed = level.plan.shotSpeed;
     options.levelId = level.plan._levelId();
-    if (level.plan.role == LevelPlan::Role::Boss) {
+    if (boss) {
         // With its boss, whatever it draws: the taps the line leaves at the least.
         for (std::uint64_t seed = 0; seed < BOSS_REPLAY_SEEDS; ++seed) {
             options.seed = seed;
