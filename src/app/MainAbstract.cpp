@@ -605,6 +605,7 @@ void MainAbstract::o_saveProfile() {
 
 void MainAbstract::o_autoSave() {
     if (!m_playerProfile) return;
+    o_beforeSave();
     // The bytes are made here; the store writer puts them on the device, so
     // a slow disk never holds up a frame. Every other save waits for it.
     o_changeProgress();
