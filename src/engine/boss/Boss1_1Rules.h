@@ -11,11 +11,7 @@ public:
     inline static const std::vector<std::int32_t> PRIORITY_COST_VALUES = {14, 13, 12, 11, 10, 9, 8, 7,
                                                                           6,  5,  4,  3,  2,  1,  0};
 
-    std::int32_t _getLifesInLevel() const override { return 11; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 1; }
-    std::int32_t _getAch3() const override { return 2; }
-    std::int32_t _getAch4() const override { return 4; }
+    Boss1_1Rules() : BossRules({11, 0, 1, 2, 4}) {}
 
 protected:
     void _changeCalcStatus(bool calculating) override;

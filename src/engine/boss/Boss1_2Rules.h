@@ -12,11 +12,7 @@ public:
     // New fish: the fewer lives, the more their lines weigh.
     inline static const CostTable OVERRIDE_COST_VALUES_FISH = {{4, 1, true}, {3, 2, true}, {2, 3, true}, {1, 4, true}};
 
-    std::int32_t _getLifesInLevel() const override { return 20; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 2; }
-    std::int32_t _getAch3() const override { return 3; }
-    std::int32_t _getAch4() const override { return 4; }
+    Boss1_2Rules() : BossRules({20, 0, 2, 3, 4}) {}
 
     std::int32_t _getTotalBossMoves() const { return m_totalBossMoves; }
     // Only the place in the cycle of four counts.

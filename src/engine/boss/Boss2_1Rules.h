@@ -11,11 +11,7 @@ public:
     // Four-life fish sink out of reach; two-life ones stand out.
     inline static const CostTable COST_VALUES_FISH = {{4, -100, false}, {3, 1, true}, {2, 4, false}, {1, 1, true}};
 
-    std::int32_t _getLifesInLevel() const override { return 8; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 1; }
-    std::int32_t _getAch3() const override { return 2; }
-    std::int32_t _getAch4() const override { return 3; }
+    Boss2_1Rules() : BossRules({8, 0, 1, 2, 3}) {}
 
 protected:
     void _changeCalcStatus(bool calculating) override;

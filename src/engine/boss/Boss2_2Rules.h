@@ -14,11 +14,7 @@ public:
     inline static const CostTable COST_VALUES_FISH_1 = {{4, -100, false}, {3, 3, true}, {2, 1, true}, {1, 1, true}};
     inline static const CostTable COST_VALUES_FISH_2 = {{4, -100, false}, {3, 1, true}, {2, 4, false}, {1, 1, true}};
 
-    std::int32_t _getLifesInLevel() const override { return 10; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 1; }
-    std::int32_t _getAch3() const override { return 2; }
-    std::int32_t _getAch4() const override { return 3; }
+    Boss2_2Rules() : BossRules({10, 0, 1, 2, 3}) {}
 
     std::int32_t _getTotalBossMoves() const { return m_totalBossMoves; }
     std::int32_t _getRealMove() const { return m_realMove; }

@@ -15,11 +15,7 @@ public:
     inline static const CostTable OVERRIDE_COST_VALUES_FISH = {{4, 1, true}, {3, 2, true}, {2, 3, true}, {1, 4, true}};
     inline static const CostTable COST_VALUES_LIGHT = {{4, -100, false}, {3, 1, true}, {2, 2, true}, {1, 8, false}};
 
-    std::int32_t _getLifesInLevel() const override { return 20; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 1; }
-    std::int32_t _getAch3() const override { return 2; }
-    std::int32_t _getAch4() const override { return 3; }
+    Boss2_3Rules() : BossRules({20, 0, 1, 2, 3}) {}
 
     std::size_t _getTotalBossMoves() const { return m_totalBossMoves; }
     std::int32_t _getTurnState() const override { return static_cast<std::int32_t>(m_totalBossMoves); }

@@ -9,7 +9,7 @@
 
 namespace morvi::engine {
 
-BossRules::BossRules() {
+BossRules::BossRules(const Grades& grades) : m_grades(grades) {
     for (std::int32_t cost = 0; cost < 40; ++cost) {
         PRIORITY_BAD_POSITIONS.push_back(39 - cost);
         PRIORITY_BEST_POSITIONS.push_back(cost);
@@ -68,17 +68,16 @@ void BossRules::_bossCalcuation(bool calculating) {
     }
 }
 
-std::vector<BossRules::GridPoint> BossRules::o_select(const std::vector<std::int32_t>& costValues,
-                                                      std::int32_t costDimensions, bool empty,
-                                                      const CostTable* lifes, const NeighborTable* neighbours) {
+std::optional<BossRules::GridPoint> BossRules::o_take(const std::vector<std::int32_t>& costValues,
+                                                     std::int32_t costDimensions, bool empty, bool random,
+                                                     const CostTable* lifes, const NeighborTable* neighbours) {
+    if (m_disposed || !m_gameEngine) return std::nullopt;
     const GameEngine::CostGrid& grid =
         m_gameEngine->_getOnlyLifesColisionGrid({SettingsVO::FISH_CROSS}, false, lifes, neighbours);
     std::vector<GridPoint> cells = m_gameEngine->_getCollisionPositionByCollisionGrid(grid, &costValues, empty, costDimensions);
     if (empty) std::erase_if(cells, [this](const GridPoint& p) { return m_reserved.contains({p.x, p.y}); });
-    return cells;
-}
-
-BossRules::GridPoint BossRules::o_pick(const std::vector<GridPoint>& cells, bool random) {
+    if (cells.empty()) return std::nullopt;
+    _bossCalcuation(true);
     const auto count = static_cast<std::int32_t>(cells.size());
     const std::int32_t pick = random && m_pick ? std::clamp(m_pick(count), 0, count - 1) : 0;
     return cells[static_cast<std::size_t>(pick)];
@@ -92,12 +91,10 @@ bool BossRules::_createFishInEmptyGrid(std::int32_t newFishLifes, const std::vec
                                        std::int32_t costDimensions, bool randomPositionFromSelection,
                                        const CostTable* overrideCostByFishLifes,
                                        const NeighborTable* overrideCostByNeighborsCount) {
-    if (m_disposed || !m_gameEngine) return false;
-    const std::vector<GridPoint> cells =
-        o_select(costValues, costDimensions, true, overrideCostByFishLifes, overrideCostByNeighborsCount);
-    if (cells.empty()) return false;
-    _bossCalcuation(true);
-    const GridPoint cell = o_pick(cells, randomPositionFromSelection);
+    const std::optional<GridPoint> taken = o_take(costValues, costDimensions, true, randomPositionFromSelection,
+                                                  overrideCostByFishLifes, overrideCostByNeighborsCount);
+    if (!taken) return false;
+    const GridPoint cell = *taken;
     m_reserved.insert({cell.x, cell.y});
     const std::int32_t frames =
         std::clamp(m_flightFrames ? m_flightFrames(cell) : MIN_FLIGHT_FRAMES, MIN_FLIGHT_FRAMES, MAX_FLIGHT_FRAMES);
@@ -130,12 +127,10 @@ bool BossRules::_changeFishLife(std::int32_t life, bool releative, bool inCircle
                                 const std::vector<std::int32_t>& costValues, std::int32_t costDimensions,
                                 bool randomPositionFromSelection, const CostTable* overrideCostByFishLifes,
                                 const NeighborTable* overrideCostByNeighborsCount) {
-    if (m_disposed || !m_gameEngine) return false;
-    const std::vector<GridPoint> cells =
-        o_select(costValues, costDimensions, false, overrideCostByFishLifes, overrideCostByNeighborsCount);
-    if (cells.empty()) return false;
-    _bossCalcuation(true);
-    const GridPoint cell = o_pick(cells, randomPositionFromSelection);
+    const std::optional<GridPoint> taken = o_take(costValues, costDimensions, false, randomPositionFromSelection,
+                                                  overrideCostByFishLifes, overrideCostByNeighborsCount);
+    if (!taken) return false;
+    const GridPoint cell = *taken;
     o_addTimeOut(CHARGE_FRAMES, [=, this] { o_strike(cell, life, releative, inCircle, maxTransforms); });
     SIGNAL_CHARGE.dispatch(cell);
     return true;

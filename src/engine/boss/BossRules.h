@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -42,7 +43,16 @@ public:
     // A bolt starts charging towards the fish on the cell; it strikes CHARGE_FRAMES later.
     platform::Signal<GridPoint> SIGNAL_CHARGE;
 
-    BossRules();
+    // The taps given on the level and the least taps left for "ach1" to "ach4".
+    struct Grades {
+        std::int32_t lifesInLevel = 0;
+        std::int32_t ach1 = 0;
+        std::int32_t ach2 = 0;
+        std::int32_t ach3 = 0;
+        std::int32_t ach4 = 0;
+    };
+
+    explicit BossRules(const Grades& grades);
     virtual ~BossRules();
     BossRules(const BossRules&) = delete;
     BossRules& operator=(const BossRules&) = delete;
@@ -56,12 +66,11 @@ public:
     // Releases every hold, drops the timeouts and stops listening; later calls do nothing.
     void _dispose();
 
-    // The taps given on the level and the least taps left for "ach1" to "ach4".
-    virtual std::int32_t _getLifesInLevel() const = 0;
-    virtual std::int32_t _getAch1() const = 0;
-    virtual std::int32_t _getAch2() const = 0;
-    virtual std::int32_t _getAch3() const = 0;
-    virtual std::int32_t _getAch4() const = 0;
+    std::int32_t _getLifesInLevel() const { return m_grades.lifesInLevel; }
+    std::int32_t _getAch1() const { return m_grades.ach1; }
+    std::int32_t _getAch2() const { return m_grades.ach2; }
+    std::int32_t _getAch3() const { return m_grades.ach3; }
+    std::int32_t _getAch4() const { return m_grades.ach4; }
 
     // The holds the boss has on the engine's move count.
     std::int32_t _getBossMoves() const { return m_bossMoves; }
@@ -102,14 +111,16 @@ private:
         std::function<void()> call;
     };
 
-    std::vector<GridPoint> o_select(const std::vector<std::int32_t>& costValues, std::int32_t costDimensions,
-                                    bool empty, const CostTable* lifes, const NeighborTable* neighbours);
-    GridPoint o_pick(const std::vector<GridPoint>& cells, bool random);
+    // The cell a grid action takes (empty ones for a new fish, a fish's for a
+    // bolt) and the hold for it; none when no cell fits.
+    std::optional<GridPoint> o_take(const std::vector<std::int32_t>& costValues, std::int32_t costDimensions,
+                                    bool empty, bool random, const CostTable* lifes, const NeighborTable* neighbours);
     bool o_hasFish(GridPoint cell) const;
     void o_land(GridPoint cell, std::int32_t lifes);
     void o_strike(GridPoint cell, std::int32_t life, bool releative, bool inCircle, std::int32_t maxTransforms);
     void o_transformCompleted();
 
+    Grades m_grades;
     GameEngine* m_gameEngine = nullptr;
     GameLogicClassic* m_gameLogic = nullptr;
     BossTransformMediator* m_transform = nullptr;
