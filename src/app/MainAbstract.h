@@ -137,6 +137,8 @@ protected:
 
     // --- Services the subclasses call ---
     void o_saveProfile();
+    // The minute save: the same save, written off the game's thread.
+    void o_autoSave();
     void o_changeProgress();
     void o_deactivate();
     void o_activated();

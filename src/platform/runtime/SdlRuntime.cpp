@@ -77,6 +77,8 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
     bool started = false;
     {
         const QuietStderr quiet;
+        // The game's own handlers (ExitSignals) save before quitting.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     if (!started) {
@@ -235,6 +237,7 @@ void SdlRuntime::run(std::int64_t maxFrames) {
     FrameSchedule schedule(1000.0 / m_stage.frameRate());
     for (std::int64_t n = 0; (maxFrames < 0 || n < maxFrames) && !exitRequested();) {
         pumpEvents();
+        quitOnExitSignal();
         // 1 fps while deactivated, 40 again on return: the game sets the rate.
         schedule.setPeriod(1000.0 / m_stage.frameRate(), nowMs());
         if (!schedule.frameDue(nowMs())) {
