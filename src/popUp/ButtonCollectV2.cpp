@@ -28,9 +28,7 @@ ButtonCollectV2::ButtonCollectV2(std::int32_t fontSize, std::int32_t width, bool
       m_plus(gui::StaticManager::_getSpriteTextured(BitmapkontextNames::signPlus)),
       m_coin(gui::StaticManager::_getSpriteTextured(BitmapkontextNames::softCurrency)),
       m_number(fonts::GFont::_getFontMorviSolid(fontSize, fonts::GFont::COLOR_GREEN)) {
-    const std::int32_t natural = m_bgTexture->_width();
     m_bgTexture->_width(width);
-    if (natural > 0) m_buttonArea->_getGraphics()->scaleX(static_cast<double>(width) / natural);
     _text->_widthAutoSize();
     m_number->_widthAutoSize();
     m_plus->_setPivotOnTextureByPercent(0, 0.5);
@@ -66,6 +64,10 @@ void ButtonCollectV2::_textInfoVisible(bool flag) {
 }
 
 void ButtonCollectV2::_layout() {
+    // The whole stretched face takes taps, coin and number included.
+    const double offsetScale = m_bgTexture->_getGraphics()->_getOffsetScale();
+    m_buttonArea->_setSize(static_cast<std::int32_t>(m_bgTexture->_width() * offsetScale),
+                           static_cast<std::int32_t>(m_bgTexture->_height * offsetScale));
     const bool showValue = m_infoVisible && m_value != 0;
     _text->visible(m_infoVisible);
     m_plus->visible(showValue && m_plusSign);
