@@ -374,6 +374,24 @@ TEST(LanguageTables, RowsThatCallersExtendEndInTheirSeparator) {
     }
 }
 
+// Whatever unlocks at 30 completed levels says so in one wording per
+// language: the trainings' button and window and the leaderboard's banner.
+TEST(LanguageTables, EveryLockTextOfALanguageUsesOneWording) {
+    const struct {
+        const char* name;
+        Texts texts;
+        std::string words;
+    } languages[] = {{"en", english(), "Unlocks at level "},
+                     {"sk", effective(textsOf(LanguageTable::_slovak())), "Odomkne sa na úrovni "},
+                     {"cs", effective(textsOf(LanguageTable::_czech())), "Odemkne se na úrovni "},
+                     {"ru", effective(textsOf(LanguageTable::_russian())), "Откроется на уровне "}};
+    for (const auto& language : languages) {
+        for (const char* key : {"#GLOBAL_ACHIEVEMENTS_LOCK", "#POPUP_GLOBAL_ACHIEVEMNT_LOCKED"})
+            EXPECT_EQ(language.texts.at(key), language.words + "{0}") << language.name << " " << key;
+        EXPECT_NE(language.texts.at("#TOP_NEED").find(language.words + "30"), std::string::npos) << language.name;
+    }
+}
+
 TEST(LanguageTables, TheLeaderboardThresholdStandsBetweenHeadAndTail) {
     struct Frame {
         const Texts* texts;
@@ -382,10 +400,10 @@ TEST(LanguageTables, TheLeaderboardThresholdStandsBetweenHeadAndTail) {
     const Texts sk = textsOf(LanguageTable::_slovak()), cs = textsOf(LanguageTable::_czech()),
                 ru = textsOf(LanguageTable::_russian());
     const std::vector<Frame> frames = {
-        {&english(), "<font size='24'>Unlocks after Level ", "</font><br/> <font color='#b5fe01' size='34'>Progress: "},
-        {&sk, "<font size='24'>Potrebuješ dokončiť ", " úrovní. </font><br/> <font color='#b5fe01' size='34'>Dokončené: "},
-        {&cs, "<font size='24'>Potřebuješ dokončit ", " úrovní. </font><br/> <font color='#b5fe01' size='34'>Dokončeno: "},
-        {&ru, "<font size='24'>", "</font><br/> <font color='#b5fe01' size='34'>"},
+        {&english(), "<font size='24'>Unlocks at level ", "</font><br/> <font color='#b5fe01' size='34'>Progress: "},
+        {&sk, "<font size='24'>Odomkne sa na úrovni ", "</font><br/> <font color='#b5fe01' size='34'>Dokončené: "},
+        {&cs, "<font size='24'>Odemkne se na úrovni ", "</font><br/> <font color='#b5fe01' size='34'>Dokončeno: "},
+        {&ru, "<font size='24'>Откроется на уровне ", "</font><br/> <font color='#b5fe01' size='34'>"},
     };
     for (const Frame& frame : frames) {
         const std::string& text = frame.texts->at("#TOP_NEED");
@@ -404,7 +422,7 @@ TEST(LanguageTables, TheLeaderboardThresholdStandsBetweenHeadAndTail) {
     // The number is read when a table is built, not written into the text.
     for (const auto& row : LanguageTable::_english()._rows()) {
         if (row.key == "#TOP_NEED") {
-            EXPECT_NE(LanguageTable::_compose(row, 45).find("Level 45</font>"), std::string::npos);
+            EXPECT_NE(LanguageTable::_compose(row, 45).find("level 45</font>"), std::string::npos);
         }
     }
 }
@@ -484,7 +502,7 @@ TEST(LanguageTables, FixedTextsStandAsWritten) {
         {"#BUTTON_COLLECT_DAILYBONUS", "{0} DOUBLE"},
         {"#MENU_ABOUT_MAIN_TEXT", "version {0}"},
         {"#GLOBAL_ACHIEVEMENTS_LOCK", "Unlocks at level {0}"},
-        {"#POPUP_GLOBAL_ACHIEVEMNT_LOCKED", "Unlock at level {0}"},
+        {"#POPUP_GLOBAL_ACHIEVEMNT_LOCKED", "Unlocks at level {0}"},
         {"#SHARE_SCREEN_LEVEL_PROGRESS_TITTLE", "Great! <font color='#FFD738'>Level {0}</font> completed!"},
         {"#POPUP_SHARE_SCREEN_LEVEL_PROGRESS_MAIN_TEXT", "Level {0} completed!"},
         {"#MENU_WORLD", "World "},
