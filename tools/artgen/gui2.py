@@ -1180,9 +1180,11 @@ def shop_card(active):
     for x, y in ((20, 20), (160, 20)):
         body.append(f'<circle cx="{x}" cy="{y}" r="2.2" fill="#FFFFFF" opacity="0.55"/>')
     if active:
+        # The check stands below the name's row, in the picture's free corner,
+        # so that a long name never runs under it.
         body += [
-            f'<circle cx="152" cy="28" r="15" fill="{LIME}" stroke="{OUT}" stroke-width="2.6"/>',
-            f'<path d="M144.5 28.5 L150 34 L160 22.5" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>',
+            f'<circle cx="154" cy="58" r="15" fill="{LIME}" stroke="{OUT}" stroke-width="2.6"/>',
+            f'<path d="M146.5 58.5 L152 64 L162 52.5" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>',
         ]
     return doc(w, h, body, defs)
 
