@@ -15,7 +15,11 @@
 #include "achievements/PopUpGAchBasicInfo.h"
 #include "achievements/PopUpGlobalAchievements.h"
 #include "gstage/GTexture.h"
+#include "leaderBoard/ScreenLeaderBoard.h"
+#include "mainMenu/ScreenExtra.h"
+#include "mainMenu/ScreenMainMenu.h"
 #include "mainMenu/worldSelector/WorldItemComingSoon.h"
+#include "platform/runtime/Settings.h"
 #include "mainMenu/worldSelector/WorldItemPlayAble.h"
 #include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
@@ -186,6 +190,30 @@ std::vector<Case> cases() {
                  return holder;
              }();
              for (const auto& o : *shown) o->show(on);
+         }},
+        {"main menu", [&](bool on) {
+             static auto* screen = new mainMenu::ScreenMainMenu(gui, "classic", DialogScreen::rt());
+             screen->_achievemetnsButtonVisible(false);
+             if (on) screen->_activate();
+             else screen->_deactivate();
+         }},
+        {"extras", [&](bool on) {
+             static auto* screen = [] {
+                 platform::Settings::global().set(mainMenu::ScreenExtra::STUDIO_URL_SETTING, "https://studio.example/");
+                 profile()._setPlayerName("Zelenozobáčik");
+                 auto* made = new mainMenu::ScreenExtra(*DialogScreen::get().gui, profile(), DialogScreen::rt());
+                 platform::Settings::global().unset(mainMenu::ScreenExtra::STUDIO_URL_SETTING);
+                 made->_setVersion("1.0");
+                 return made;
+             }();
+             if (on) screen->_activate();
+             else screen->_deactivate();
+         }},
+        {"leaderboard", [&](bool on) {
+             static auto* screen = new leaderBoard::ScreenLeaderBoard(
+                 gui, hub, profile(), [] { return 1798761600000.0; }, [] { return 0.5; });
+             if (on) screen->_activate();
+             else screen->_deactivate();
          }},
         {"world cards", [&](bool on) {
              static auto* shown = [] {

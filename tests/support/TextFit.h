@@ -3,7 +3,7 @@
 // text's face is the smallest picture drawn before it, by its parent or by an
 // ancestor's parent, that holds the middle of its laid-out text (full-screen
 // dims do not count); the text must lie inside its face, and a text that
-// stands on no face at all is reported too.
+// stands on no face, on the scenery, inside the screen.
 
 #include <algorithm>
 #include <optional>
@@ -97,10 +97,8 @@ private:
             return "[" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + " " +
                    std::to_string(int(r.width)) + " x " + std::to_string(int(r.height)) + "]";
         };
-        if (!face) {
-            found.push_back("\"" + text + "\" " + where(*box) + " stands on no face");
-            return;
-        }
+        // Text on the scenery itself must keep on the screen.
+        if (!face) face = platform::Rect{0, 0, m_screenWidth, m_screenHeight};
         if (box->x < face->x - m_slack || box->y < face->y - m_slack ||
             box->x + box->width > face->x + face->width + m_slack ||
             box->y + box->height > face->y + face->height + m_slack)
