@@ -1,6 +1,7 @@
 // The player profile at start-up with the shipped 330-level tree: building
 // the first-run profile (with its version update), saving it through the
-// eight local stores, and loading it back with its version check; and the
+// eight local stores (and the minute save's cost on the game's thread), and
+// loading it back with its version check; and the
 // worst start, an earlier release's profile loaded and rebuilt. The stores
 // live in a fresh temporary folder ($MORVI_DATA_DIR when set).
 
@@ -78,6 +79,27 @@ void BM_SaveThroughStores(benchmark::State& state) {
     for (auto _ : state) w.save(*p, w.folder);
 }
 BENCHMARK(BM_SaveThroughStores)->Unit(benchmark::kMillisecond);
+
+// The minute save as the game's thread pays for it: with offThread the
+// stores' bytes are only made and handed to the store writer, which writes
+// and syncs them (not timed); without, the whole save waits for the device.
+void BM_MinuteSave(benchmark::State& state) {
+    World w;
+    auto p = PlayerProfile::_getDefaultPlayerProfile(w.database, w.tree, w.runtime);
+    LocalStorage store("1.0", w.runtime, w.folder);
+    store._setAllStorages({p->_getGlobalDataStorage(), p->_getLeaderBoardStorage(), p->_getLevelProgressStorage(),
+                           p->_getTimeIncerementStorage(), p->_getOfferStorage(), p->_getNewsStorage(),
+                           p->_getLevelIndexStorage()});
+    const bool offThread = state.range(0) != 0;
+    for (auto _ : state) {
+        if (offThread) store._flushAllOffThread();
+        else store._flushAll();
+        state.PauseTiming();
+        store._finishWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MinuteSave)->ArgName("offThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndCheckVersion(benchmark::State& state) {
     World w;

@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/MainAbstract.h"
+#include "controller/DemoRegistry.h"
 #include "controller/GameEvents.h"
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
@@ -25,6 +24,7 @@
 #include "localisation/Localization.h"
 #include "platform/audio/FakeAudio.h"
 #include "platform/audio/SdlAudio.h"
+#include "platform/data/RegularFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/GlesRenderer.h"
@@ -32,6 +32,7 @@
 #include "platform/render/SdlPictureDecoder.h"
 #include "platform/render/SdlPngFile.h"
 #include "platform/runtime/CommandLine.h"
+#include "platform/runtime/ExitSignals.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/runtime/InputRecorder.h"
 #include "platform/runtime/InputScript.h"
@@ -261,16 +262,18 @@ int runGame(platform::Runtime& runtime, platform::Renderer& renderer, platform::
 // The --script file, parsed before anything starts: a line that does not
 // parse ends the run with its line number and exit code 2.
 bool readScript(const std::string& file, std::optional<platform::InputScript>& script) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "morvi: cannot read the script '%s'\n", file.c_str());
+    // A script is a small text: a FIFO or a device in its place would block or never end.
+    constexpr std::size_t kMaxScriptBytes = 16u << 20;
+    std::string text;
+    const platform::RegularFile::Result read = platform::RegularFile::read(file, kMaxScriptBytes, text);
+    if (read != platform::RegularFile::Result::Read) {
+        std::fprintf(stderr, "morvi: cannot read the script '%s': %s\n", file.c_str(),
+                     platform::RegularFile::reason(read));
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::int32_t line = 0;
     std::string why;
-    script = platform::InputScript::parse(text.str(), line, why);
+    script = platform::InputScript::parse(text, line, why);
     if (!script) {
         std::fprintf(stderr, "morvi: %s:%d: %s\n", file.c_str(), line, why.c_str());
         return false;
@@ -298,6 +301,12 @@ int main(int argc, char** argv) {
         std::fputs(platform::CommandLine::usage(), stdout);
         return 0;
     }
+    // What the developer views name (a level, a skin, a dialog, a language)
+    // is checked before anything starts.
+    if (!controller::DemoRegistry::_check(*options, error)) {
+        std::fprintf(stderr, "morvi: %s\n", error.c_str());
+        return 2;
+    }
     if (!options->dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options->dataDir, ec);
@@ -312,6 +321,8 @@ int main(int argc, char** argv) {
 
     std::optional<platform::InputScript> script;
     if (!options->script.empty() && !readScript(options->script, script)) return 2;
+
+    platform::ExitSignals::install();
 
     if (options->headless) {
         // --size is the drawing area, as a device's screen would be.

@@ -176,6 +176,16 @@ void MainAbstract::o_plexoGstageGfontsInicialized() {
 
 void MainAbstract::o_loadedTextures(const std::shared_ptr<config::IGraphicsDatabase>& database) {
     if (m_startupError) return;
+    // A sprite the game draws by name that no atlas holds would stop the
+    // game the first time it is drawn: the install is broken, said now.
+    if (const std::vector<std::string>& missing = m_textureLoader->_missingNames(); !missing.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < missing.size() && i < 3; ++i) names += (i ? ", " : "") + missing[i];
+        if (missing.size() > 3) names += " and " + std::to_string(missing.size() - 3) + " more";
+        o_startupFailed("the atlases of " + m_textureLoader->_contextPath() + " lack the sprite" +
+                        (missing.size() > 1 ? "s " : " ") + names);
+        return;
+    }
     m_timers.push_back(m_runtime.setTimeout(kDailyRewardDelayMs, [this] { o_scheduleDailyRewards(); }));
     config::GraphicsDatabase::_setDatabase(database);
     o_loadSounds();
@@ -385,6 +395,7 @@ void MainAbstract::o_createProfile() {
             m_localStorage->_getLevelProgressStorage(), m_localStorage->_getTimeIncerementStorage(),
             m_localStorage->_getOfferStorage(), m_localStorage->_getNewsStorage(),
             m_localStorage->_getLevelIndexStorage());
+        m_playerProfile->_setRecoveredFromBackup(!m_localStorage->_recoveredStores().empty());
         if (m_playerProfile->_updateProfileVersion(*m_mainDatabase, *m_categoryDefs)) o_changeProgress();
     }
     // Before the subscriptions: the first count reaches no listener.
@@ -586,8 +597,19 @@ void MainAbstract::o_changeProgress() {
 
 void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
+    o_beforeSave();
     o_changeProgress();
     m_localStorage->_flushAll();
+    controller::GameEvents::_emit("flush");
+}
+
+void MainAbstract::o_autoSave() {
+    if (!m_playerProfile) return;
+    o_beforeSave();
+    // The bytes are made here; the store writer puts them on the device, so
+    // a slow disk never holds up a frame. Every other save waits for it.
+    o_changeProgress();
+    m_localStorage->_flushAllOffThread();
     controller::GameEvents::_emit("flush");
 }
 
@@ -658,7 +680,7 @@ void MainAbstract::o_updateLoopCounters() {
             kMinuteCounter, m_playerProfile->_getPlayerActionTimes(kMinuteCounter) + static_cast<std::int32_t>(n));
     }
     if (--m_autoSaveTime <= 0) {
-        o_saveProfile();
+        o_autoSave();
         m_autoSaveTime = Constants::_AUTO_SAVE_TIME;
     }
     if (--m_lastTimeRefreshBanner <= 0) {

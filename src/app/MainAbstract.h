@@ -112,6 +112,9 @@ protected:
     virtual void o_update();
     virtual void o_changeGlobalPayment(bool /*adFree*/) {}
     virtual void o_onUncaughtError(const std::string& /*error*/) {}
+    // Runs first in every save: what the game owes the player but still shows
+    // on its way (coins in flight) goes into the profile before it is written.
+    virtual void o_beforeSave() {}
 
     // The game-core mediator, made in the GUI step.
     virtual std::unique_ptr<engine::GameCoreMediator> o_newGameCoreMediator();
@@ -137,6 +140,8 @@ protected:
 
     // --- Services the subclasses call ---
     void o_saveProfile();
+    // The minute save: the same save, written off the game's thread.
+    void o_autoSave();
     void o_changeProgress();
     void o_deactivate();
     void o_activated();

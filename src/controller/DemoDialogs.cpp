@@ -1,5 +1,6 @@
 #include "controller/DemoDialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -79,16 +80,26 @@ const std::vector<std::string>& DemoDialogs::_names() {
 
 bool DemoDialogs::_wanted(const platform::CommandLine& options) { return !options.demoDialog.empty(); }
 
+bool DemoDialogs::_check(const platform::CommandLine& options, std::string& error) {
+    const auto [name, language] = nameAndLanguage(options.demoDialog);
+    const std::vector<std::string>& names = _names();
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        std::string known;
+        for (const std::string& n : names) known += (known.empty() ? "" : ", ") + n;
+        error = "--demo-dialog: no dialog '" + name + "' (" + known + ")";
+        return false;
+    }
+    if (options.demoDialog.find(':') != std::string::npos && !languages().count(language)) {
+        error = "--demo-dialog: no language '" + language + "' (en, sk, cs, ru)";
+        return false;
+    }
+    return true;
+}
+
 bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& options) {
     const auto [name, language] = nameAndLanguage(options.demoDialog);
-    if (!language.empty()) {
-        const auto id = languages().find(language);
-        if (id == languages().end()) {
-            std::fprintf(stderr, "morvi: --demo-dialog: no language '%s' (en, sk, cs, ru)\n", language.c_str());
-            return false;
-        }
-        Localization::_initLanguages(id->second);
-    }
+    // Name and language were checked before start-up.
+    if (const auto id = languages().find(language); id != languages().end()) Localization::_initLanguages(id->second);
     gui::GUIManager& gui = *game.m_guiManager;
     foundation::IGlobalStage& hub = *game.m_globalStage;
     auto view = std::make_shared<View>();
@@ -273,12 +284,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
         game.m_demoView = view;
         return true;
     }
-    if (builder == builders.end()) {
-        std::string known;
-        for (const std::string& n : _names()) known += (known.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "morvi: --demo-dialog: no dialog '%s' (%s)\n", name.c_str(), known.c_str());
-        return false;
-    }
+    if (builder == builders.end()) return false;
     game.o_showMainMenu();
     builder->second(*view);
     game.m_demoView = view;

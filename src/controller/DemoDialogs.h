@@ -19,6 +19,8 @@ public:
     // The names the view knows, in the order of the help text.
     static const std::vector<std::string>& _names();
     static bool _wanted(const platform::CommandLine& options);
+    // The name is one of _names and the language one of the four.
+    static bool _check(const platform::CommandLine& options, std::string& error);
     static bool _open(MainMobilePreview& game, const platform::CommandLine& options);
 };
 

@@ -92,15 +92,8 @@ bool DemoEffects::_open(MainMobilePreview& game, const platform::CommandLine& op
         std::fprintf(stderr, "demo-effects: the in-game stage is not up\n");
         return false;
     }
-    if (!options.skin.empty()) {
-        const std::string skin = DemoLevel::_skinId(options.skin);
-        if (skin.empty()) {
-            std::fprintf(stderr, "morvi: there is no skin '%s' (CLASSIC, ALIEN, TECHNIC, POOP, CANDY or SHAPES)\n",
-                         options.skin.c_str());
-            return false;
-        }
-        game.o_changeSkin(skin);
-    }
+    // The skin was checked before start-up.
+    if (const std::string skin = DemoLevel::_skinId(options.skin); !skin.empty()) game.o_changeSkin(skin);
     auto view = std::make_shared<DemoEffects>(game.m_runtime, *game.m_gStage, *game.m_guiManager, *game.m_globalStage);
     if (game.m_skinManager) view->o_showBackground(game.m_skinManager->_getAnimationFactory());
     game.m_demoView = view;

@@ -4,9 +4,14 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/MainAbstract.h"
 #include "controller/MainMobilePreview.h"
 #include "graphics/skins/SkinManager.h"
+#include "loaders/LevelLoaderBin.h"
+#include "loaders/MainDataBase.h"
 #include "loaders/vo/levelDef/LevelDef.h"
+#include "platform/data/RegularFile.h"
+#include "platform/runtime/AssetLoader.h"
 
 namespace morvi::controller {
 
@@ -19,6 +24,20 @@ std::string DemoLevel::_skinId(const std::string& option) {
                                     &graphics::SkinManager::CANDY, &graphics::SkinManager::SHAPE})
         if (id == *skin) return id;
     return {};
+}
+
+bool DemoLevel::_check(const platform::CommandLine& options, std::string& error) {
+    std::vector<std::uint8_t> file;
+    const auto path = platform::AssetLoader::assetRoot() / app::MainAbstract::MAIN_LEVELS_EXPORTED_URL;
+    if (platform::RegularFile::read(path, loaders::LevelLoaderBin::MAX_DATABASE_BYTES, file) !=
+        platform::RegularFile::Result::Read)
+        return true;
+    const std::optional<loaders::CategoryList> categories = loaders::LevelLoaderBin::decodeDatabaseFile(file);
+    if (!categories) return true;
+    const loaders::MainDataBase database(*categories);
+    if (std::dynamic_pointer_cast<loaders::LevelDef>(database._getObject(options.demoLevel))) return true;
+    error = "there is no level '" + options.demoLevel + "' in the level database";
+    return false;
 }
 
 DemoLevel::DemoLevel(engine::LevelExecuteMobileMediator& executor) : m_executor(executor) {
@@ -38,16 +57,8 @@ bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& opti
         std::fprintf(stderr, "morvi: there is no level '%s' in the level database\n", options.demoLevel.c_str());
         return false;
     }
-    if (!options.skin.empty()) {
-        const std::string skin = _skinId(options.skin);
-        if (skin.empty()) {
-            std::fprintf(stderr,
-                         "morvi: there is no skin '%s' (CLASSIC, ALIEN, TECHNIC, POOP, CANDY or SHAPES)\n",
-                         options.skin.c_str());
-            return false;
-        }
-        game.o_changeSkin(skin);
-    }
+    // The skin was checked before start-up.
+    if (const std::string skin = _skinId(options.skin); !skin.empty()) game.o_changeSkin(skin);
     game.m_demoView = std::make_shared<DemoLevel>(*game.m_levelExecute);
     game.m_levelExecute->_selectedLevelIdFromMainMenu(options.demoLevel);
     return true;

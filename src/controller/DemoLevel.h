@@ -18,7 +18,10 @@ class MainMobilePreview;
 class DemoLevel {
 public:
     static bool _wanted(const platform::CommandLine& options) { return !options.demoLevel.empty(); }
-    // False, the reason in the debug output, for an unknown level or skin.
+    // The shipped level database holds the level. A database that cannot be
+    // read is left to start-up, which stops on it with its own screen.
+    static bool _check(const platform::CommandLine& options, std::string& error);
+    // False, the reason in the debug output, for an unknown level.
     static bool _open(MainMobilePreview& game, const platform::CommandLine& options);
 
     // The skin id the option names: the ids themselves, in any case, and

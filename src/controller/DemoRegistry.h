@@ -4,6 +4,7 @@
 // in place of the main menu. One table, so that main.cpp needs no flag per
 // screen.
 
+#include <string>
 #include <vector>
 
 #include "platform/runtime/CommandLine.h"
@@ -18,6 +19,9 @@ public:
         const char* name;
         // The command line asks for this view.
         bool (*wanted)(const platform::CommandLine& options);
+        // What the options name exists (a level, a dialog, a language);
+        // false with the reason. Run before anything starts; none: nothing to check.
+        bool (*check)(const platform::CommandLine& options, std::string& error);
         // Opens it over the started game; false (the reason in the debug
         // output) when it cannot.
         bool (*open)(MainMobilePreview& game, const platform::CommandLine& options);
@@ -27,6 +31,9 @@ public:
     static const std::vector<Demo>& _demos();
     // The view the options ask for; null for the game itself.
     static const Demo* _find(const platform::CommandLine& options);
+    // The options of the view asked for, and its skin, name what exists;
+    // false with the reason in one line.
+    static bool _check(const platform::CommandLine& options, std::string& error);
 };
 
 }  // namespace morvi::controller

@@ -105,9 +105,9 @@ void GameCoreMediator::_setLevel(Level level, const std::string& currentLevelID)
     _clean();
     if (!level) return;
     LevelFile file = LevelFile::_read(*level, currentLevelID);
-    if (!file._valid) {
-        // A damaged level is not played: an empty grid would read as a victory.
-        std::fprintf(stderr, "morvi: level %s is not played: %s\n", currentLevelID.c_str(), file._error.c_str());
+    if (const std::string problem = file._playError(); !problem.empty()) {
+        // A damaged level is not played: an empty grid would read as a victory, or never end.
+        std::fprintf(stderr, "morvi: level %s is not played: %s\n", currentLevelID.c_str(), problem.c_str());
         return;
     }
     m_currentLevel = std::move(level);

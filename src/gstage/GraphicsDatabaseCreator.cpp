@@ -52,6 +52,7 @@ void GraphicsDatabaseCreator::o_addAtlas(const std::string& atlasName, const Atl
         }
         const std::int32_t id = m_database->_addTexture(name, std::move(texture));
         m_bitmapNames._setIndex(name, id);
+        m_named.insert(name);
     }
 }
 
@@ -78,10 +79,22 @@ std::shared_ptr<GraphicsDatabase> GraphicsDatabaseCreator::_createDb() {
     for (FrameList& list : m_frameLists) {
         const std::int32_t id = m_database->_addAnimation(std::move(list.frames));
         m_animationNames._setIndex(list.name, id);
+        m_named.insert(list.name);
     }
     m_frameLists.clear();
     m_database->fixTables();
     return std::move(m_database);
+}
+
+std::vector<std::string> GraphicsDatabaseCreator::_missingNames() const {
+    std::vector<std::string> missing;
+    for (const config::NamesClassWrapper* names : {&m_bitmapNames, &m_animationNames}) {
+        if (!names->fields()) continue;
+        for (const auto& [name, field] : *names->fields())
+            if (!m_named.count(name)) missing.emplace_back(name);
+    }
+    std::sort(missing.begin(), missing.end());
+    return missing;
 }
 
 }  // namespace morvi::gstage

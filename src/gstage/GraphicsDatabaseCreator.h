@@ -7,6 +7,7 @@
 // order they were started.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,9 @@ public:
     void _addAtlasSources(const Sources& sources);
     // Enters the animations, fixes both tables and hands the database out; once.
     std::shared_ptr<GraphicsDatabase> _createDb();
+    // The names of the names classes that these atlases did not give a
+    // sprite or an animation, in name order (once the database is created).
+    std::vector<std::string> _missingNames() const;
 
     // Ends in "_" and two or three digits, with something before the "_".
     static bool isFrameName(std::string_view name);
@@ -51,6 +55,7 @@ private:
     config::NamesClassWrapper m_bitmapNames;
     config::NamesClassWrapper m_animationNames;
     std::vector<FrameList> m_frameLists;  // in the order they were started
+    std::set<std::string, std::less<>> m_named;  // names given an id by this creator
 };
 
 }  // namespace morvi::gstage

@@ -131,6 +131,7 @@ void TextureCreator::o_createDatabase() {
     for (const std::string& name : m_atlasOrder) sources.emplace_back(name, m_sources.at(name));
     creator._addAtlasSources(sources);
     std::shared_ptr<config::IGraphicsDatabase> database = creator._createDb();
+    m_missingNames = creator._missingNames();
     // The database and the registry hold the atlases from here on.
     m_sources.clear();
     m_ready.dispatch(database);

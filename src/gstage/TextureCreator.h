@@ -52,6 +52,11 @@ public:
     // Drops the subscribers of both signals, the loaders still running and the pending pause.
     void _dispose() override;
 
+    // Once ready: the names the game draws by that no atlas of the context
+    // held (an install missing a sprite or an atlas line), in name order.
+    const std::vector<std::string>& _missingNames() const { return m_missingNames; }
+    const std::string& _contextPath() const { return m_contextPath; }
+
     std::size_t numAtlasLoaders() const { return m_atlasLoaders.size(); }
     std::int32_t atlasesInFlight() const { return m_inFlight; }
     std::int32_t atlasesPending() const { return m_pending; }
@@ -88,6 +93,7 @@ private:
     std::map<std::string, std::unique_ptr<AtlasSourceLoader>> m_atlasLoaders;
     std::map<std::string, std::shared_ptr<AtlasSource>> m_sources;
     std::set<platform::TimerId> m_pauses;
+    std::vector<std::string> m_missingNames;
 
     Ready m_ready;
     platform::Signal<> m_fault;

@@ -68,9 +68,16 @@ public:
                                                                    platform::Runtime& runtime);
     // Mends a stored profile (sections the stores lost rebuilt, values of the
     // wrong kind or out of range back to a new profile's, each said in the
-    // debug output), then runs the missing migrations; true when anything was
-    // changed. The migrations change nothing when they cannot be completed.
+    // debug output), runs the missing migrations, then works the derived
+    // statistics out from the level records; true when anything was changed.
+    // The migrations change nothing when they cannot be completed.
     bool _updateProfileVersion(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
+    // The stores gave a section back from its backup, which can be one save
+    // older than the others: the next version update also opens the levels
+    // up to the furthest one the other stores name. Whatever came back, the
+    // world statistics, completed counters and gold fish are always worked
+    // out again from the level records there.
+    void _setRecoveredFromBackup(bool recovered) { m_recoveredFromBackup = recovered; }
 
     // The backing maps, to hand to the stores.
     const Section& _getGlobalDataStorage() const { return m_global._getSaveDada(); }
@@ -318,7 +325,16 @@ private:
     // of range fall back to a new profile's. True when anything was changed.
     bool o_mendLostSections(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
     bool o_checkStoredValues(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
+    // At most one status per training of the table, each of a known state;
+    // a chain a mend left with nothing in progress goes on at its first open
+    // training.
+    bool o_checkTrainingRecords();
     DictonaryDatabase& o_section(std::size_t which);
+    // After the migrations: derived values from the level records, and (when
+    // a store was restored or rebuilt) the levels up to the furthest pointer
+    // open again. True when anything was changed.
+    bool o_reconcileWithLevelRecords(const loaders::MainDataBase& mainDatabase,
+                                     const loaders::CategoryList& categoryDefs, bool openPlayedLevels);
 
     // Migrations.
     bool o_hasPendingMigrations() const;
@@ -329,6 +345,8 @@ private:
     void o_installSectionsFrom(PlayerProfile& source);
     void o_dropDamagedRecords();
     bool o_runMigrations(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
+    // The outstanding migrations on a scratch copy, installed only when sound.
+    bool o_runPendingMigrations(const loaders::MainDataBase& mainDatabase, const loaders::CategoryList& categoryDefs);
     bool o_rebuiltProfileIsSound() const;
     void _updateChooseSkin();
     void _update2();
@@ -339,6 +357,14 @@ private:
     // Steps 1 to 10 of the level rebuild; gives the worlds met, in order.
     std::vector<std::string> o_rebuildLevels(const loaders::MainDataBase& mainDatabase,
                                              const loaders::CategoryList& categoryDefs, bool storeVideoFlags);
+    struct Counted {
+        std::vector<std::string> worlds;  // met, in order
+        bool changed = false;
+    };
+    // Steps 6 and 7 of the rebuild over the given levels: each world's stars,
+    // gold fish and completed levels and the two totals from the ranks and
+    // states; with onlyDifferences a value that already agrees is not set again.
+    Counted o_countFromLevelRecords(const std::vector<std::string>& ids, bool onlyDifferences);
 
     static inline PlayerProfile* m_instance = nullptr;
 
@@ -347,6 +373,7 @@ private:
     bool m_registered;
     // Set on the scratch profile once the level rebuild ran, for its check.
     bool m_rebuiltLevels = false;
+    bool m_recoveredFromBackup = false;
     // Sections given no map at _initPlayerProfile, in its order; all of them
     // for a profile that read nothing from the stores.
     std::array<bool, SECTION_COUNT> m_lostSections{};

@@ -1,14 +1,19 @@
 // What a stored profile gets before its migrations: sections the stores could
-// not give back are rebuilt from a new profile's and the level records, and
-// stored values of the wrong kind or out of range fall back to a new
-// profile's. One damaged file never costs the progress the others still hold.
+// not give back are rebuilt from a new profile's and the level records, stored
+// values of the wrong kind or out of range (unknown skin states among them)
+// fall back to a new profile's, and the training statuses keep one record of
+// a known state per training. One damaged file never costs the progress the
+// others still hold.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <string_view>
+#include <utility>
 
+#include "playerProfile/GlobalAchievements.h"
 #include "playerProfile/PlayerProfile.h"
 
 namespace morvi::playerProfile {
@@ -25,7 +30,7 @@ constexpr std::size_t kLevelProgress = 2;
 // A level pointer has no fallback of its own: without one, the level rebuild
 // finds the newest open level, where a new profile's first level would lock
 // the worlds already played.
-enum class Kind { Count, Time, Flag, Text, LevelPointer, WorldState, LevelState, Rank };
+enum class Kind { Count, Time, Flag, Text, LevelPointer, WorldState, LevelState, Rank, SkinId, SkinStatus };
 
 // Single values of the global section, each a record of one attribute named like it.
 constexpr std::pair<const char*, Kind> kGlobalValues[] = {
@@ -47,7 +52,7 @@ constexpr std::pair<const char*, Kind> kGlobalValues[] = {
     {"bossVideo1", Kind::Flag},
     {"playerNickName", Kind::Text},
     {"settingsSoundModel", Kind::Text},
-    {"skinActivated", Kind::Text},
+    {"skinActivated", Kind::SkinId},
     {"playerLastLevelPlayed", Kind::LevelPointer},
     {"playerLastLevelReadyToBuy", Kind::LevelPointer},
 };
@@ -65,10 +70,14 @@ constexpr std::pair<const char*, Kind> kLevelAttributes[] = {
 };
 
 constexpr const char* kActions = "playerActionIncremet";
+constexpr const char* kSkinBought = "skinBought";
+constexpr const char* kStatuses = "globalAchievementsStatuses";
 
 constexpr std::string_view kWorldStates[] = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED", "COMMING_SOON"};
 constexpr std::string_view kLevelStates[] = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED"};
 constexpr std::string_view kRanks[] = {"none", "ach1", "ach2", "ach3", "ach4"};
+constexpr std::string_view kSkinIds[] = {"CLASSIC", "POOP", "CANDY", "ALIEN", "SHAPES", "TECHNIC", "NONE"};
+constexpr std::string_view kSkinStatuses[] = {"TECHNIC", "STATUS_READY_TO_USE", "ACTIVATED_SKIN"};
 
 template <std::size_t N>
 bool isWord(const Value& stored, const std::string_view (&words)[N]) {
@@ -143,6 +152,8 @@ bool PlayerProfile::o_checkStoredValues(const loaders::MainDataBase& mainDatabas
             case Kind::WorldState: return isWord(stored, kWorldStates);
             case Kind::LevelState: return isWord(stored, kLevelStates);
             case Kind::Rank: return isWord(stored, kRanks);
+            case Kind::SkinId: return isWord(stored, kSkinIds);
+            case Kind::SkinStatus: return isWord(stored, kSkinStatuses);
         }
         return false;
     };
@@ -195,7 +206,69 @@ bool PlayerProfile::o_checkStoredValues(const loaders::MainDataBase& mainDatabas
         for (const auto& [name, value] : actions->entries()) names.push_back(name);
         for (const std::string& name : names) check(&PlayerProfile::m_timeIncrement, kActions, name.c_str(), Kind::Count);
     }
-    return changed;
+    for (std::string_view skin : kSkinIds) check(&PlayerProfile::m_global, std::string(skin), kSkinBought, Kind::SkinStatus);
+    return o_checkTrainingRecords() || changed;
+}
+
+bool PlayerProfile::o_checkTrainingRecords() {
+    const Value* stored = m_global._getObject(kStatuses);
+    if (!stored || !stored->isList()) return false;
+    const GlobalAchievements table;
+    const std::vector<std::string> chains[] = {
+        table._getAchievementsIdsByCategory(GlobalAchievements::CATEGORY_MEMORY),
+        table._getAchievementsIdsByCategory(GlobalAchievements::CATEGORY_MEMORY_LIST),
+        table._getAchievementsIdsByCategory(GlobalAchievements::CATEGORY_LOGIC),
+        table._getAchievementsIdsByCategory(GlobalAchievements::CATEGORY_LOGIC_LIST)};
+    const auto known = [](const std::optional<std::string>& state) {
+        return state == GAchStatus::STATE_LOCK || state == GAchStatus::STATE_PROGRESS ||
+               state == GAchStatus::STATE_COMPLETED;
+    };
+
+    // The first record of a training holds, as the trainings read them; what
+    // is not a record of a training of the table goes.
+    std::map<std::string, GAchStatus> byId;
+    std::vector<std::string> order;
+    std::size_t dropped = 0, unknownStates = 0;
+    for (const Value& entry : stored->items()) {
+        GAchStatus status = GAchStatus::_getGAchStatus(entry);
+        const std::string id = status._achievementId.value_or("");
+        const std::string category = table._getAchievementCategory(id);
+        if (!entry.isMap() || category == GlobalAchievements::CATEGORY_UNDEFINED || byId.count(id)) {
+            ++dropped;
+            continue;
+        }
+        if (!known(status._state)) {
+            // An unknown state reads as locked, as the trainings take it.
+            status._state = GAchStatus::STATE_LOCK;
+            ++unknownStates;
+        }
+        status._categoryId = category;
+        if (!std::as_const(entry)["_shared"].isBool()) status._shared = false;
+        byId.emplace(id, status);
+        order.push_back(id);
+    }
+    if (dropped == 0 && unknownStates == 0) return false;
+
+    // A chain whose state was lost goes on at its first open training, so
+    // that it is not stuck with nothing in progress.
+    for (const std::vector<std::string>& chain : chains) {
+        bool inProgress = false;
+        for (const std::string& id : chain)
+            inProgress = inProgress || (byId.count(id) && byId.at(id)._state == GAchStatus::STATE_PROGRESS);
+        for (const std::string& id : chain) {
+            if (inProgress || !byId.count(id)) break;
+            if (byId.at(id)._state == GAchStatus::STATE_COMPLETED) continue;
+            byId.at(id)._state = GAchStatus::STATE_PROGRESS;
+            break;
+        }
+    }
+    Value::List mended;
+    for (const std::string& id : order) mended.push_back(byId.at(id).toValue());
+    m_global._addObject(kStatuses, Value(std::move(mended)));
+    std::fprintf(stderr, "morvi: profile: training statuses mended: %zu dropped (twice, unknown or damaged), %zu of "
+                         "an unknown state now locked\n",
+                 dropped, unknownStates);
+    return true;
 }
 
 }  // namespace morvi::playerProfile

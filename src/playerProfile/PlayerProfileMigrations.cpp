@@ -5,10 +5,13 @@
 // damaged records are dropped from the copies (with a note), the outstanding
 // migrations run there, the result is checked, and only then are the copies
 // moved into the live sections, whose maps stay the ones the stores share.
+// Last, the statistics the level records give are checked against theirs.
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -158,14 +161,22 @@ bool PlayerProfile::o_levelDatabaseFits(const loaders::MainDataBase& mainDatabas
 
 bool PlayerProfile::_updateProfileVersion(const loaders::MainDataBase& mainDatabase,
                                           const loaders::CategoryList& categoryDefs) {
-    bool mended = o_mendLostSections(mainDatabase, categoryDefs);
-    mended = o_checkStoredValues(mainDatabase, categoryDefs) || mended;
-    if (!o_hasPendingMigrations()) return mended;
+    const bool rebuilt = o_mendLostSections(mainDatabase, categoryDefs);
+    bool changed = o_checkStoredValues(mainDatabase, categoryDefs) || rebuilt;
+    changed = o_runPendingMigrations(mainDatabase, categoryDefs) || changed;
+    changed = o_reconcileWithLevelRecords(mainDatabase, categoryDefs, rebuilt || m_recoveredFromBackup) || changed;
+    m_recoveredFromBackup = false;
+    return changed;
+}
+
+bool PlayerProfile::o_runPendingMigrations(const loaders::MainDataBase& mainDatabase,
+                                           const loaders::CategoryList& categoryDefs) {
+    if (!o_hasPendingMigrations()) return false;
     if (o_needsLevelDatabase() && !o_levelDatabaseFits(mainDatabase, categoryDefs)) {
         std::fprintf(stderr,
                      "morvi: profile: the level database lacks the seven worlds of \"classic\"; "
                      "the profile update is left for a later start\n");
-        return mended;
+        return false;
     }
 
     PlayerProfile scratch(Scratch{}, m_wallClock, m_random);
@@ -174,10 +185,10 @@ bool PlayerProfile::_updateProfileVersion(const loaders::MainDataBase& mainDatab
     const bool changed = scratch.o_runMigrations(mainDatabase, categoryDefs);
     if (!scratch.o_rebuiltProfileIsSound()) {
         std::fprintf(stderr, "morvi: profile: the rebuilt level records failed their check; profile left as it was\n");
-        return mended;
+        return false;
     }
     o_installSectionsFrom(scratch);
-    return changed || mended;
+    return changed;
 }
 
 void PlayerProfile::o_copySectionsFrom(const PlayerProfile& source) {
@@ -322,14 +333,24 @@ void PlayerProfile::_updateChooseSkin() {
 void PlayerProfile::_update2() {
     _setPlayerActionTimes("globalApplicationTimeCounter", 0);
     _setGlobalOfferLastTime(m_wallClock() - 14400000.0);
-    const std::array<const char*, 5> skins = {"offer-skin-poop", "offer-skin-alien", "offer-skin-poop",
-                                              "offer-skin-candy", "offer-skin-all"};
-    for (int round = 0; round < 2; ++round)
-        for (const char* offer : skins) _offerPushID("offer-category-skin", offer);
-    for (int i = 0; i < 2; ++i) _offerPushID("offer-category-special", "offer-solution");
-    for (const char* offer : {"offer-superweapon-implosion", "offer-superweapon-implosion",
-                              "offer-superweapon-transform", "offer-superweapon-transform", "offer-superweapon-all"})
-        _offerPushID("offer-category-superweapons", offer);
+    // A queue that lists every offer of its category already was filled by
+    // an earlier run of this migration (its marker since lost): not twice.
+    const auto fill = [this](const char* category, std::initializer_list<const char*> offers, int rounds) {
+        const std::vector<std::string> queued = _arrayGetClone(category);
+        if (std::all_of(offers.begin(), offers.end(), [&](const char* offer) {
+                return std::find(queued.begin(), queued.end(), offer) != queued.end();
+            }))
+            return;
+        for (int round = 0; round < rounds; ++round)
+            for (const char* offer : offers) _offerPushID(category, offer);
+    };
+    fill("offer-category-skin",
+         {"offer-skin-poop", "offer-skin-alien", "offer-skin-poop", "offer-skin-candy", "offer-skin-all"}, 2);
+    fill("offer-category-special", {"offer-solution"}, 2);
+    fill("offer-category-superweapons",
+         {"offer-superweapon-implosion", "offer-superweapon-implosion", "offer-superweapon-transform",
+          "offer-superweapon-transform", "offer-superweapon-all"},
+         1);
 }
 
 void PlayerProfile::_update3() {
@@ -370,10 +391,16 @@ void PlayerProfile::_update3() {
         {&GA::LOGIC_LIST_2, GAchStatus::STATE_LOCK},
         {&GA::LOGIC_LIST_3, GAchStatus::STATE_LOCK},
     }};
+    // A training that has its status already (this migration ran before
+    // and its marker was lost) keeps it: one status per training.
+    std::set<std::string> present;
+    for (const Value& entry : _globalAchievementsGet())
+        if (const auto id = GAchStatus::_getGAchStatus(entry)._achievementId) present.insert(*id);
     for (const auto& [id, state] : statuses)
-        _globalAchievementsPush(GAchStatus(*id, table._getAchievementCategory(*id), state, false));
+        if (!present.count(*id)) _globalAchievementsPush(GAchStatus(*id, table._getAchievementCategory(*id), state, false));
 
-    _addCustomObject("globalAchievementModel", GAchModelProfile(std::string(), true).toValue());
+    if (!_getCustomObject("globalAchievementModel"))
+        _addCustomObject("globalAchievementModel", GAchModelProfile(std::string(), true).toValue());
     _setPlayerActionTimes("playerActionFirstTimeShowGlobalAchievements", 0);
 }
 
@@ -470,7 +497,46 @@ std::vector<std::string> PlayerProfile::o_rebuildLevels(const loaders::MainDataB
     m_global._removeId("wordlLevelCompleted");
     m_global._removeId("wordlLevesTotal");
 
-    // 6, 7. Stars, gold fish and completed levels from the ranks and states.
+    // 8. Worlds before the last opened level's world are done, those after it locked.
+    const std::string readyWorld = loaders::MainDataBase::_getParentIdbyById(*_getPlayerLastReadyToBuyLevel());
+    bool passed = false;
+    for (std::size_t w = 0; w < category._worlds.size(); ++w) {
+        const std::string worldId = worldIdOf(w);
+        if (worldId == readyWorld) {
+            _setWorldStatus(worldId, "READY_TO_PLAY");
+            passed = true;
+        } else {
+            _setWorldStatus(worldId, passed ? "LOCKED" : "COMPLETED");
+        }
+    }
+    _setWorldStatus(worldIdOf(kComingSoonWorld), "COMMING_SOON");
+
+    // 9. The highest level played is open to play.
+    const std::string playedId = *_getPlayerMaxLevelPlayed();
+    _setLevelStatus(playedId, "READY_TO_PLAY");
+    const std::int32_t playedIndex = _getLevelIndex(playedId);
+
+    // 6, 7. Stars, gold fish and completed levels from the ranks and states,
+    // counted once that level is open again: its next win is a first one,
+    // and it must not have been counted already.
+    const std::vector<std::string> met = o_countFromLevelRecords(ids, false).worlds;
+
+    // 10. Opened beyond the highest level played: everything still locked opens.
+    if (readyIndex > playedIndex) {
+        for (const std::string& id : ids) {
+            const std::string worldId = loaders::MainDataBase::_getParentIdbyById(id);
+            if (_getWorldStatus(worldId) == "LOCKED") _setWorldStatus(worldId, "COMPLETED");
+        }
+        _setPlayerLastReadyToBuyLevel(ids.back());
+        _setPlayerMaxLevelPlayed(ids.back());
+    }
+
+    m_rebuiltLevels = true;
+    return met;
+}
+
+PlayerProfile::Counted PlayerProfile::o_countFromLevelRecords(const std::vector<std::string>& ids,
+                                                               bool onlyDifferences) {
     struct Sums {
         std::string worldId;
         std::int32_t stars = 0, goldFish = 0, completed = 0;
@@ -494,47 +560,77 @@ std::vector<std::string> PlayerProfile::o_rebuildLevels(const loaders::MainDataB
             ++completedTotal;
         }
     }
+    Counted counted;
+    // Through the setters, each value only where it differs when asked.
+    const auto store = [&](std::int32_t now, std::int32_t counted_, auto set) {
+        if (onlyDifferences && now == counted_) return;
+        set(counted_);
+        counted.changed = true;
+    };
     for (const Sums& sums : worlds) {
-        _setWorldGoldFishies(sums.worldId, sums.goldFish);
-        _setWorldStars(sums.worldId, sums.stars);
-        _setWorldLevelsCompleted(sums.worldId, sums.completed);
+        const std::string& w = sums.worldId;
+        store(_getWorldGoldFishies(w), sums.goldFish, [&](std::int32_t n) { _setWorldGoldFishies(w, n); });
+        store(_getWorldStars(w), sums.stars, [&](std::int32_t n) { _setWorldStars(w, n); });
+        store(_getWorldLevelsCompleted(w), sums.completed, [&](std::int32_t n) { _setWorldLevelsCompleted(w, n); });
+        counted.worlds.push_back(w);
     }
-    _setWorldGlobalGoldFishies(goldFishTotal);
-    _setLevelCompletedCounter(completedTotal);
+    store(_getWorldGlobalGoldFishies(), goldFishTotal, [&](std::int32_t n) { _setWorldGlobalGoldFishies(n); });
+    store(_getLevelCompletedCounter(), completedTotal, [&](std::int32_t n) { _setLevelCompletedCounter(n); });
+    return counted;
+}
 
-    // 8. Worlds before the last opened level's world are done, those after it locked.
-    const std::string readyWorld = loaders::MainDataBase::_getParentIdbyById(*_getPlayerLastReadyToBuyLevel());
-    bool passed = false;
-    for (std::size_t w = 0; w < category._worlds.size(); ++w) {
-        const std::string worldId = worldIdOf(w);
-        if (worldId == readyWorld) {
-            _setWorldStatus(worldId, "READY_TO_PLAY");
-            passed = true;
-        } else {
-            _setWorldStatus(worldId, passed ? "LOCKED" : "COMPLETED");
+bool PlayerProfile::o_reconcileWithLevelRecords(const loaders::MainDataBase& mainDatabase,
+                                                const loaders::CategoryList& categoryDefs, bool openPlayedLevels) {
+    // A profile still waiting for its rebuild gets these from the rebuild.
+    if (!_getUpdateVersionProfile(kUpdate7) || !o_levelDatabaseFits(mainDatabase, categoryDefs)) return false;
+    const std::vector<std::string> ids = rebuildLevelIds();
+    bool changed = false;
+    if (openPlayedLevels) {
+        // The other stores name how far the player got: every level up to
+        // there was open to play, whatever the level records lost. Nothing
+        // else is made up: no rank, star or coin.
+        std::size_t furthest = 0;
+        bool named = false;
+        for (const std::optional<std::string>& pointer : {_getPlayerLastReadyToBuyLevel(), _getPlayerMaxLevelPlayed()}) {
+            const auto at = pointer ? std::find(ids.begin(), ids.end(), *pointer) : ids.end();
+            if (at == ids.end()) continue;
+            furthest = std::max(furthest, static_cast<std::size_t>(at - ids.begin()));
+            named = true;
+        }
+        std::size_t opened = 0;
+        for (std::size_t i = 0; named && i <= furthest; ++i) {
+            if (_getLevelStatus(ids[i]) != "LOCKED") continue;
+            _setLevelStatus(ids[i], "READY_TO_PLAY");
+            ++opened;
+        }
+        if (opened > 0)
+            std::fprintf(stderr, "morvi: profile: %zu levels up to \"%s\" are open to play again\n", opened,
+                         ids[furthest].c_str());
+        changed = opened > 0;
+        // And pointers a save older than the level records catch up with the newest level open.
+        std::size_t newest = 0;
+        for (std::size_t i = ids.size(); i-- > 0;)
+            if (_getLevelStatus(ids[i]) != "LOCKED") {
+                newest = i;
+                break;
+            }
+        if (newest > furthest || !named) {
+            _setPlayerLastReadyToBuyLevel(ids[newest]);
+            _setPlayerMaxLevelPlayed(ids[newest]);
+            std::fprintf(stderr, "morvi: profile: the last level reached is \"%s\", as the level records say\n",
+                         ids[newest].c_str());
+            changed = true;
         }
     }
-    _setWorldStatus(worldIdOf(kComingSoonWorld), "COMMING_SOON");
-
-    // 9. The highest level played is open to play.
-    const std::string playedId = *_getPlayerMaxLevelPlayed();
-    _setLevelStatus(playedId, "READY_TO_PLAY");
-    const std::int32_t playedIndex = _getLevelIndex(playedId);
-
-    // 10. Opened beyond the highest level played: everything still locked opens.
-    if (readyIndex > playedIndex) {
-        for (const std::string& id : ids) {
-            const std::string worldId = loaders::MainDataBase::_getParentIdbyById(id);
-            if (_getWorldStatus(worldId) == "LOCKED") _setWorldStatus(worldId, "COMPLETED");
-        }
-        _setPlayerLastReadyToBuyLevel(ids.back());
-        _setPlayerMaxLevelPlayed(ids.back());
+    // The level records are the truth of what was won: a store one save
+    // older than the others, or a save cut off between two stores, must
+    // not leave the counts apart from them (a replay would count twice).
+    if (o_countFromLevelRecords(ids, true).changed) {
+        std::fprintf(stderr, "morvi: profile: the world statistics disagreed with the level records; "
+                             "worked out again from them\n");
+        changed = true;
     }
-
-    m_rebuiltLevels = true;
-    std::vector<std::string> met;
-    for (const Sums& sums : worlds) met.push_back(sums.worldId);
-    return met;
+    return changed;
 }
 
 }  // namespace morvi::playerProfile

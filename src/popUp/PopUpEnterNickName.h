@@ -33,8 +33,9 @@ public:
                        const platform::NativeTextInput::Services& services);
     ~PopUpEnterNickName() override;
 
-    // Control characters, line breaks and malformed bytes dropped, then cut
-    // to MAX_NICK_NAME characters (not bytes).
+    // Control and format characters, line breaks and malformed bytes
+    // dropped, then cut to MAX_NICK_NAME characters (not bytes); empty when
+    // nothing visible is left (only spaces, say).
     static std::string _safeNickName(std::string_view typed);
 
     // OK: sends the name or shows the warning.

@@ -86,6 +86,8 @@ TEST_F(MainLoopTest, AutosaveWritesTheStoresEvery2400MainUpdatesAndNotWhilePause
     ASSERT_TRUE(run.stepUntil([&] { return app->m_autoSaveTime == 1; }, 3000));
     EXPECT_EQ(storedCoins(stores.path()), "4321");
     mainUpdates(1);
+    // Written on the store writer's thread: done once the writer is.
+    app->m_localStorage->_finishWrites();
     EXPECT_EQ(storedCoins(stores.path()), "555");
     EXPECT_EQ(app->m_autoSaveTime, foundation::Constants::_AUTO_SAVE_TIME);
 }

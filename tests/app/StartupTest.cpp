@@ -388,6 +388,62 @@ TEST_F(StartupFailureTest, DamagedLevelDatabase) {
     expectErrorScreen(run, app, "level database");
 }
 
+// A sprite or a whole atlas the game draws by name that the install lacks
+// stops start-up on the same screen, naming what is missing and the context
+// file, instead of ending the game when the sprite is first drawn.
+TEST_F(StartupFailureTest, ASpriteOrAnAtlasLineMissing) {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(MORVI_BUILD_ROOT) / "asset/output/atlases/kontext";
+    // Every line of a copied file but those holding the text.
+    const auto copyWithout = [](const fs::path& from, const fs::path& to, const std::string& text) {
+        std::ifstream in(from);
+        std::ofstream out(to);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(text) == std::string::npos) out << line << '\n';
+    };
+    const struct {
+        const char* what;
+        const char* atlasLine;   // dropped from both context files
+        const char* spriteLine;  // dropped from both GuiLinear files
+        const char* named;
+    } cases[] = {
+        {"the GuiLinear line of the context", "\"GuiLinear\"", nullptr, "achAura"},
+        {"one sprite of GuiLinear", nullptr, "n=\"achAura\"", "achAura"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder root("morvi-app-root");
+        const fs::path kontext = root.path() / "asset/output/atlases/kontext";
+        fs::create_directories(kontext);
+        for (const char* part : {"asset/fonts", "asset/output/sound", "asset/output/categoryMain.bin"}) {
+            const auto from = fs::path(MORVI_BUILD_ROOT) / part;
+            if (fs::is_directory(from)) fs::create_directory_symlink(from, root.path() / part);
+            else fs::create_symlink(from, root.path() / part);
+        }
+        for (const auto& entry : fs::directory_iterator(built)) {
+            const fs::path name = entry.path().filename();
+            if (entry.path().extension() == ".xml") {
+                copyWithout(entry.path(), kontext / name, c.atlasLine ? c.atlasLine : "\x01");
+            } else if (name == "GuiLinear" && c.spriteLine) {
+                fs::create_directories(kontext / name);
+                for (const auto& file : fs::directory_iterator(entry.path())) {
+                    if (file.path().extension() == ".xml")
+                        copyWithout(file.path(), kontext / name / file.path().filename(), c.spriteLine);
+                    else
+                        fs::create_symlink(file.path(), kontext / name / file.path().filename());
+                }
+            } else if (entry.is_directory()) {
+                fs::create_directory_symlink(entry.path(), kontext / name);
+            }
+        }
+        BuiltAssets broken(root.path());
+        AppRun run;
+        AppProbe& app = run.make(stores.path());
+        expectErrorScreen(run, app, "the atlases of asset/output/atlases/kontext/kontext");
+        EXPECT_NE(app._getStartupError()->find(c.named), std::string::npos) << *app._getStartupError();
+    }
+}
+
 TEST_F(StartupFailureTest, MissingSoundLists) {
     TemporaryFolder root("morvi-app-root");
     std::filesystem::create_directories(root.path() / "asset/output");

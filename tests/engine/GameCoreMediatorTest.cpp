@@ -197,6 +197,10 @@ TEST(GameCoreMediatorLevel, LoadBuildsTheGridAfterPreparingAndCleanForgetsIt) {
     game.load("<level gridX=\"0\" gridY=\"6\" lifes=\"3\"/>", "w/bad");
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(game.mediator._getLevelId());
+    // Nor is one with no pieces, which could never end.
+    game.load("<level gridX=\"6\" gridY=\"6\" lifes=\"3\"/>", "w/empty");
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(game.mediator._getLevelId());
 }
 
 TEST(GameCoreMediatorLevel, BossHoldsTheGridUntilItsEntranceEnds) {

@@ -211,6 +211,22 @@ TEST(LevelFileRead, FilesFromDisk) {
     const LevelFile absent = LevelFile::_readFile(missing);
     EXPECT_FALSE(absent._valid);
     EXPECT_EQ(absent._error, missing + ": cannot be read");
+    // A folder under the name is no level file (nor would a FIFO be, which would block).
+    const LevelFile folder = LevelFile::_readFile(std::string(root) + "/engine/fixtures");
+    EXPECT_EQ(folder._error, std::string(root) + "/engine/fixtures: cannot be read: not a regular file");
+}
+
+TEST(LevelFileRead, ALevelWithNoPiecesReadsButIsNotToBePlayed) {
+    const LevelFile empty = LevelFile::_readText(R"(<level gridX="6" gridY="6" lifes="3"/>)", "empty.xml");
+    // Tests and tools build on such an empty grid; a player could never end it.
+    EXPECT_TRUE(empty._valid);
+    EXPECT_EQ(empty._playError(), "empty.xml: it holds no pieces");
+    const LevelFile broken = LevelFile::_readText("<level/>", "broken.xml");
+    EXPECT_EQ(broken._playError(), broken._error);
+    EXPECT_EQ(LevelFile::_readText(R"(<level gridX="2" gridY="2"><settings id="0" gridX="0" gridY="0"/></level>)",
+                                   "one.xml")
+                  ._playError(),
+              "");
 }
 
 TEST(LevelFileRead, GridHoldsCopiesInFileOrder) {

@@ -7,8 +7,7 @@ using morvi::platform::CommandLine;
 TEST(CommandLine, ReadsTheOptions) {
     std::string error;
     auto cl = CommandLine::parse(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/m", "--screenshot", "out.png", "--demo-scene",
-         "--demo-gui"},
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/m", "--screenshot", "out.png", "--demo-scene"},
         error);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
@@ -16,7 +15,8 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(cl->dataDir, "/tmp/m");
     EXPECT_EQ(cl->screenshot, "out.png");
     EXPECT_TRUE(cl->demoScene);
-    EXPECT_TRUE(cl->demoGui);
+    EXPECT_FALSE(cl->demoGui);
+    EXPECT_TRUE(CommandLine::parse({"--demo-gui"}, error)->demoGui);
     auto none = CommandLine::parse({}, error);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->headless);
@@ -30,8 +30,7 @@ TEST(CommandLine, ReadsTheOptions) {
 TEST(CommandLine, ReadsTheWindowDemoAndScriptOptions) {
     std::string error;
     auto cl = CommandLine::parse({"--size", "1280x720", "--fullscreen", "--demo-level", "classic/world_0/level_3",
-                                  "--skin", "CANDY", "--demo-dialog", "quit", "--demo-effects", "--script", "s.txt",
-                                  "--events", "-", "--record", "r.txt"},
+                                  "--skin", "CANDY", "--script", "s.txt", "--events", "-", "--record", "r.txt"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->width, 1280);
@@ -39,11 +38,27 @@ TEST(CommandLine, ReadsTheWindowDemoAndScriptOptions) {
     EXPECT_TRUE(cl->fullscreen);
     EXPECT_EQ(cl->demoLevel, "classic/world_0/level_3");
     EXPECT_EQ(cl->skin, "CANDY");
-    EXPECT_EQ(cl->demoDialog, "quit");
-    EXPECT_TRUE(cl->demoEffects);
     EXPECT_EQ(cl->script, "s.txt");
     EXPECT_EQ(cl->events, "-");
     EXPECT_EQ(cl->record, "r.txt");
+    EXPECT_EQ(CommandLine::parse({"--demo-dialog", "quit:sk"}, error)->demoDialog, "quit:sk");
+    cl = CommandLine::parse({"--demo-effects", "--skin", "alien"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->demoEffects);
+    EXPECT_EQ(cl->skin, "alien");
+}
+
+TEST(CommandLine, TheHelpNamesEachOptionOnce) {
+    const std::string usage = CommandLine::usage();
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--screenshot", "--size", "--fullscreen",
+                               "--script", "--events", "--record", "--demo-scene", "--demo-gui", "--demo-level",
+                               "--skin", "--demo-dialog", "--demo-effects"}) {
+        // Once in the synopsis, once where it is explained.
+        const std::string line = std::string("\n  ") + option + " ";
+        std::size_t explained = 0;
+        for (std::size_t at = usage.find(line); at != std::string::npos; at = usage.find(line, at + 1)) ++explained;
+        EXPECT_EQ(explained, 1u) << option;
+    }
 }
 
 TEST(CommandLine, BadCommandLinesGiveOneLine) {
@@ -66,6 +81,17 @@ TEST(CommandLine, BadCommandLinesGiveOneLine) {
         {{"--size", "800x600x"}, "--size needs WIDTHxHEIGHT in pixels, from 160x120 to 8192x8192, not '800x600x'"},
         {{"--script"}, "--script needs a value"},
         {{"--demo-level", ""}, "--demo-level needs a value"},
+        {{"--screenshot", "--headless"}, "--screenshot needs a value"},
+        {{"--demo-level", "--skin", "CANDY"}, "--demo-level needs a value"},
+        {{"--frames", "5", "--frames", "6"}, "--frames is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--skin", "NOPE"}, "--skin is the skin of --demo-level or --demo-effects; give one of them"},
+        {{"--demo-scene", "--demo-gui"}, "--demo-scene and --demo-gui cannot run together: one developer view at a time"},
+        {{"--demo-dialog", "quit", "--demo-level", "classic/world_0/level_3"},
+         "--demo-level and --demo-dialog cannot run together: one developer view at a time"},
+        {{"--demo-effects", "--demo-scene"},
+         "--demo-scene and --demo-effects cannot run together: one developer view at a time"},
+        {{"--headless", "--fullscreen"}, "--fullscreen needs a window; --headless has none"},
     };
     for (const auto& c : cases) {
         std::string error;

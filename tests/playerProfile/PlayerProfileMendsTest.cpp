@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/HeadlessRuntime.h"
+#include "playerProfile/GAchStatus.h"
 #include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
 #include "playerProfile/storage/LocalStorage.h"
@@ -179,12 +180,16 @@ TEST_F(PlayerProfileMends, StoredValuesOfTheWrongKindFallBackAndAreNotSavedBack)
         {"global_v1.0", "globalApplicationStarts", "globalApplicationStarts", Value("-3"), Value("0")},
         {"global_v1.0", "globalTimeFirstRun", "globalTimeFirstRun", Value("NaN"), now},
         {"global_v1.0", "globalPayment", "globalPayment", Value("maybe"), Value("false")},
-        {"global_v1.0", worldId(0), "worldStars", Value("1.5"), Value("0")},
+        // Dropped, then worked out again from the level records (30 gold fish).
+        {"global_v1.0", worldId(0), "worldStars", Value("1.5"), Value("90")},
         {"global_v1.0", worldId(2), "state", Value("OPEN"), Value("LOCKED")},
         {"levelsProgress_v1.0", levelId(0, 4), "state", Value("WON"), Value("LOCKED")},
         {"levelsProgress_v1.0", levelId(0, 4), "completedTimes", Value("1e12"), Value("0")},
         {"levelsProgress_v1.0", levelId(0, 5), "achievements", Value(Value::map()), Value("none")},
         {"timeIncremet_v1.0", "playerActionIncremet", "playerActionRateUsTimes", Value("-1"), Value("0")},
+        {"global_v1.0", "ALIEN", "skinBought", Value("bogus"), Value("TECHNIC")},
+        {"global_v1.0", "CLASSIC", "skinBought", Value(Value::list()), Value("STATUS_READY_TO_USE")},
+        {"global_v1.0", "skinActivated", "skinActivated", Value("PURPLE"), Value("CLASSIC")},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);
@@ -207,4 +212,57 @@ TEST_F(PlayerProfileMends, StoredValuesOfTheWrongKindFallBackAndAreNotSavedBack)
             EXPECT_EQ(*p->_getLevelProgressStorage(), savedLevels) << c.attribute;
         }
     }
+}
+
+TEST_F(PlayerProfileMends, TrainingRecordsKeepOneKnownStateEachAndALostVersionRecordAddsNothingTwice) {
+    Value offersBefore;
+    {
+        morvi::platform::LocalStore offers("offer_v1.0", dir);
+        offersBefore = offers.value("storage");
+        morvi::platform::LocalStore file("global_v1.0", dir);
+        Value& global = *file.field("storage");
+        Value::List& statuses = global["globalAchievementsStatuses"].items();
+        ASSERT_EQ(statuses.size(), 12u);
+        statuses[0]["_state"] = "bogus";  // MEMORY_1, the one in progress of its chain
+        statuses[4]["_state"] = "won";    // MEMORY_LIST_2, behind MEMORY_LIST_1 in progress
+        statuses[6]["_shared"] = "yes";   // LOGIC_1
+        statuses.push_back(statuses[6]);  // LOGIC_1 again
+        statuses.back()["_state"] = "completed";
+        statuses.push_back(Value("a training"));
+        Value stranger = statuses[1];
+        stranger["_achievementId"] = "MEMORY_9";
+        statuses.push_back(stranger);
+        // And the version record is lost: every migration runs again.
+        global.entries().erase("version");
+        file.flush();
+    }
+    auto store = open();
+    testing::internal::CaptureStderr();
+    auto p = start(*store);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("training statuses mended: 3 dropped"), std::string::npos) << said;
+
+    const Value::List& statuses = p->_globalAchievementsGet();
+    ASSERT_EQ(statuses.size(), 12u);
+    const auto state = [&](const std::string& id) {
+        for (const Value& entry : statuses)
+            if (morvi::playerProfile::GAchStatus::_getGAchStatus(entry)._achievementId == id)
+                return morvi::playerProfile::GAchStatus::_getGAchStatus(entry);
+        return morvi::playerProfile::GAchStatus(std::nullopt, std::nullopt, std::nullopt);
+    };
+    // Its chain had nothing left in progress: it goes on at its first open training.
+    EXPECT_EQ(state("MEMORY_1")._state, "progress");
+    EXPECT_EQ(state("MEMORY_LIST_1")._state, "progress");
+    EXPECT_EQ(state("MEMORY_LIST_2")._state, "lock");
+    // The first record of a training holds.
+    EXPECT_EQ(state("LOGIC_1")._state, "progress");
+    EXPECT_FALSE(state("LOGIC_1")._shared);
+    EXPECT_FALSE(state("MEMORY_9")._achievementId);
+    for (const char* marker : {"update1", "update2", "update3", "LEVEL_INDEXED", "update7", "update9_fixOldStatAndUsers"})
+        EXPECT_TRUE(p->_getUpdateVersionProfile(marker)) << marker;
+    // The offer queues were not filled a second time.
+    EXPECT_EQ(*p->_getOfferStorage(), offersBefore);
+    // Nor was the progress touched.
+    EXPECT_EQ(p->_getPlayerSoftCurrency(), 940);
+    EXPECT_EQ(p->_getLevelCompletedCounter(), 30);
 }

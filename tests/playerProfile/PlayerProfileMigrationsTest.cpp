@@ -71,6 +71,8 @@ TEST(PlayerProfileMigrations, AnUpToDateProfileIsLeftAlone) {
     auto p = oldProfile(ALL_MARKERS);
     p->_setPlayerSoftCurrency(999);
     p->_setLevelStatus(levelId(0, 0), "COMPLETED");
+    p->_setWorldLevelsCompleted(worldId(0), 1);
+    p->_setLevelCompletedCounter(1);
     const auto before = contents(*p);
     SignalLog log(*p);
     EXPECT_FALSE(p->_updateProfileVersion(tree.database, tree.categories));
@@ -259,8 +261,9 @@ TEST(PlayerProfileMigrations, RebuildCarriesRecordsByPositionWhateverTheirOldIds
                                       "COMMING_SOON"}));
     EXPECT_EQ(p->_getWorldStars(worldId(1)), 2);
     EXPECT_EQ(p->_getWorldLevelsCompleted(worldId(0)), 1);
-    EXPECT_EQ(p->_getWorldLevelsCompleted(worldId(1)), 1) << "counted before the played level reopened";
-    EXPECT_EQ(p->_getLevelCompletedCounter(), 2);
+    // Counted once the played level is open again: winning it later is its first win.
+    EXPECT_EQ(p->_getWorldLevelsCompleted(worldId(1)), 0);
+    EXPECT_EQ(p->_getLevelCompletedCounter(), 1);
 }
 
 TEST(PlayerProfileMigrations, StarsAndGoldFishAreRecountedFromRanks) {
@@ -389,7 +392,9 @@ TEST(PlayerProfileMigrations, DamagedStoresAreCleanedOnTheCopiesAndNeverCrash) {
     // The good records survive: the damaged one at position 2 went, the others closed up.
     EXPECT_EQ(p->_getLevelStatus(levelId(0, 0)), "COMPLETED");
     EXPECT_EQ(p->_getLevelAchievements(levelId(0, 0)), "ach3");
-    EXPECT_EQ(p->_getLevelStatus(levelId(0, 1)), "LOCKED");
+    // Its damaged record went; the stores lost beside it make the levels the
+    // player reached open again, at no rank.
+    EXPECT_EQ(p->_getLevelStatus(levelId(0, 1)), "READY_TO_PLAY");
     EXPECT_EQ(p->_getLevelAchievements(levelId(0, 1)), "none");
     EXPECT_EQ(std::as_const(*p->_getLevelProgressStorage())[levelId(0, 1)]["completedTimes"], Value("0"));
     EXPECT_EQ(p->_getLevelStatus(levelId(0, 2)), "READY_TO_PLAY");

@@ -53,6 +53,15 @@ TEST(NickName, TheSafeFormKeepsThePlayersLiteralTextWithoutControlsAndAtMostTwen
         {"ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ", "ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ"},  // characters, not bytes
         {"\n\n\t", ""},
         {"", ""},
+        // Format characters go like the controls; what is left must show.
+        {"\xe2\x80\x8b\xe2\x80\x8b\xe2\x80\x8b", ""},                       // three zero-width spaces
+        {"\xe2\x80\xae" "evil\xe2\x80\xac", "evil"},                         // right-to-left override, pop
+        {"\xe2\x81\xa7x\xe2\x81\xa9y", "xy"},                               // an isolate and its end
+        {"\xef\xbb\xbf" "BOM\xc2\xad", "BOM"},                               // byte-order mark, soft hyphen
+        {"a\xe2\x80\x8d\xf3\xa0\x80\x81" "b", "ab"},                        // joiner, a tag character
+        {"   ", ""},
+        {"\xe3\x80\x80\xe3\x85\xa4\xc2\xa0", ""},                         // ideographic space, filler, no-break
+        {" Rybka  B ", " Rybka  B "},                                       // inner and outer blanks stay
     };
     for (const auto& c : cases) EXPECT_EQ(PopUpEnterNickName::_safeNickName(c.typed), c.safe) << c.typed;
 }

@@ -25,7 +25,7 @@ public:
     static constexpr int LEVEL_COUNT = 330;
     static constexpr const char* LEVEL_XML =
         "<level gridX=\"6\" gridY=\"6\" lifes=\"3\" foundPaths=\"1\" coeff=\"1\" bestWay=\"\" score=\"0\" "
-        "firstPaths=\"1\"/>";
+        "firstPaths=\"1\"><settings id=\"0\" gridX=\"0\" gridY=\"0\" lifes=\"1\" freeze=\"false\"/></level>";
 
     static std::shared_ptr<pugi::xml_document> levelXML() {
         auto document = std::make_shared<pugi::xml_document>();

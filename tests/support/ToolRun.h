@@ -46,9 +46,9 @@ inline std::string readText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the program with the arguments (no shell), stdout and stderr caught in
-// files of the folder.
-inline ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
+// Starts the program with the arguments (no shell), stdout and stderr caught
+// in files of the folder; finishTool waits for it.
+inline pid_t startTool(const std::string& program, const std::vector<std::string>& args,
                        const std::filesystem::path& folder) {
     const std::filesystem::path out = folder / "stdout.txt";
     const std::filesystem::path err = folder / "stderr.txt";
@@ -68,9 +68,20 @@ inline ToolRun runTool(const std::string& program, const std::vector<std::string
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
+
+inline ToolRun finishTool(pid_t child, const std::filesystem::path& folder) {
     int status = 0;
     waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(folder / "stdout.txt"),
+            readText(folder / "stderr.txt")};
+}
+
+// Runs the program to its end.
+inline ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
+                       const std::filesystem::path& folder) {
+    return finishTool(startTool(program, args, folder), folder);
 }
 
 }  // namespace morvi::testsupport

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,7 +85,13 @@ TEST_F(MorviSimTest, ShotSpeedAndDrops) {
 TEST_F(MorviSimTest, ABadLevelFileIsExitCodeOne) {
     const fs::path broken = m_folder.path() / "broken.xml";
     std::ofstream(broken) << R"(<level gridX="6" gridY="6"><settings id="0" gridX="9" gridY="0"/></level>)";
-    for (const fs::path& file : {broken, m_folder.path() / "missing.xml"}) {
+    // No pieces: nothing could ever end it.
+    const fs::path empty = m_folder.path() / "empty.xml";
+    std::ofstream(empty) << R"(<level gridX="6" gridY="6" lifes="3"/>)";
+    // A FIFO nobody writes to would block the read for good.
+    const fs::path fifo = m_folder.path() / "fifo.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {broken, empty, fifo, m_folder.path() / "missing.xml"}) {
         const SimRun run = morviSim({file.string(), "--tap", "0,0"}, m_folder.path());
         EXPECT_EQ(run.exitCode, 1) << file;
         EXPECT_TRUE(run.out.empty());

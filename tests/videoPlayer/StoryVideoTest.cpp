@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -170,12 +175,23 @@ TEST(StoryVideo, DisposeMidPlayStopsPictureAndSoundAtOnce) {
     EXPECT_TRUE(plane.gameDrawn());
 }
 
-// A file that is not there, not a video, or cut short before its first
-// picture ends the showing at once with a line in the debug output.
+// A file that is not there, not a video, cut short before its first
+// picture, or no file at all (a FIFO nobody writes to, a folder) ends the
+// showing at once with one line in the debug output; nothing waits on it.
 TEST(StoryVideo, AMissingOrBrokenFileCompletesWithoutStarting) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "morvi_video_test";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const std::filesystem::path garbage = dir / "garbage.mp4", cut = dir / "cut.mp4", empty = dir / "empty.mp4";
+    const std::filesystem::path garbage = dir / "garbage.mp4", cut = dir / "cut.mp4", empty = dir / "empty.mp4",
+                                fifo = dir / "fifo.mp4", folder = dir / "folder.mp4";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(folder);
+    // The game's own story video replaced by a FIFO in an install.
+    std::filesystem::create_directories(dir / "asset/output");
+    ASSERT_EQ(::mkfifo((dir / "asset/output/introMorvi.mp4").c_str(), 0600), 0);
+    const char* root = std::getenv("MORVI_ASSET_ROOT");
+    const std::string keptRoot = root ? root : "";
+    setenv("MORVI_ASSET_ROOT", dir.c_str(), 1);
     {
         std::ofstream(garbage, std::ios::binary) << std::string(5000, '\x7f') << "not a video";
         std::ifstream in(STORY, std::ios::binary);
@@ -185,6 +201,7 @@ TEST(StoryVideo, AMissingOrBrokenFileCompletesWithoutStarting) {
         std::ofstream(empty, std::ios::binary);
     }
     for (const std::string& file : {(dir / "missing.mp4").string(), garbage.string(), cut.string(), empty.string(),
+                                    fifo.string(), folder.string(), std::string("asset/output/introMorvi.mp4"),
                                     std::string("relative/../escape.mp4")}) {
         Plane plane;
         Counts counts;
@@ -195,9 +212,12 @@ TEST(StoryVideo, AMissingOrBrokenFileCompletesWithoutStarting) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(counts.completed, 1) << file;
         EXPECT_EQ(counts.started, 0) << file;
-        EXPECT_NE(said.find("video: cannot play"), std::string::npos) << file << ": " << said;
+        EXPECT_EQ(said.rfind("video: cannot play", 0), 0u) << file << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << file << ": " << said;
         EXPECT_FALSE(plane.runtime.stage().inputMuted());
         EXPECT_EQ(plane.renderer.exclusive(), nullptr);
     }
+    if (root) setenv("MORVI_ASSET_ROOT", keptRoot.c_str(), 1);
+    else unsetenv("MORVI_ASSET_ROOT");
     std::filesystem::remove_all(dir);
 }

@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const LevelFile level = LevelFile::_readFile(arguments->_levelPath);
-    if (!level._valid) {
-        std::fprintf(stderr, "morvi-sim: %s\n", level._error.c_str());
+    if (const std::string problem = level._playError(); !problem.empty()) {
+        std::fprintf(stderr, "morvi-sim: %s\n", problem.c_str());
         return 1;
     }
     error = LevelSimulation::_checkActions(level, arguments->_actions);

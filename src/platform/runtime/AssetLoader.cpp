@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <system_error>
+
+#include "platform/data/RegularFile.h"
 
 namespace morvi::platform {
 
@@ -73,32 +74,7 @@ void AssetLoader::o_deliver(LoadId id, const fs::path& file, bool allowed, const
 }
 
 std::string AssetLoader::o_read(const fs::path& file, std::vector<std::uint8_t>& bytes) const {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return fs::exists(file, ec) ? "not a file" : "not found";
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (!ec && size > m_maxBytes) return "larger than the size cap";
-
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) return "cannot be opened";
-    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-    // Read to the end rather than trusting the size: the file may have changed since.
-    std::uint8_t chunk[64 * 1024];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get());
-        if (got > 0) {
-            if (bytes.size() + got > m_maxBytes) {
-                bytes.clear();
-                return "larger than the size cap";
-            }
-            bytes.insert(bytes.end(), chunk, chunk + got);
-        }
-        if (got < sizeof chunk) break;
-    }
-    if (std::ferror(in.get())) {
-        bytes.clear();
-        return "read error";
-    }
-    return {};
+    return RegularFile::reason(RegularFile::read(file, m_maxBytes, bytes));
 }
 
 }  // namespace morvi::platform

@@ -1,20 +1,28 @@
 #include "platform/runtime/CommandLine.h"
 
 #include <charconv>
+#include <set>
+#include <utility>
 
 namespace morvi::platform {
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* name) -> const std::string* {
-            if (i + 1 >= args.size()) {
+            // The next option is no value: "--screenshot --headless" names no file.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = std::string(name) + " needs a value";
                 return nullptr;
             }
             return &args[++i];
         };
+        if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+            error = a + " is given twice";
+            return std::nullopt;
+        }
         if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--help" || a == "-h") {
@@ -89,20 +97,42 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    // One developer view at a time, each in place of the game.
+    const std::pair<bool, const char*> views[] = {{cl.demoScene, "--demo-scene"},
+                                                  {cl.demoGui, "--demo-gui"},
+                                                  {!cl.demoLevel.empty(), "--demo-level"},
+                                                  {!cl.demoDialog.empty(), "--demo-dialog"},
+                                                  {cl.demoEffects, "--demo-effects"}};
+    const char* view = nullptr;
+    for (const auto& [asked, name] : views) {
+        if (!asked) continue;
+        if (view) {
+            error = std::string(view) + " and " + name + " cannot run together: one developer view at a time";
+            return std::nullopt;
+        }
+        view = name;
+    }
+    if (!cl.skin.empty() && cl.demoLevel.empty() && !cl.demoEffects) {
+        error = "--skin is the skin of --demo-level or --demo-effects; give one of them";
+        return std::nullopt;
+    }
+    if (cl.fullscreen && cl.headless) {
+        error = "--fullscreen needs a window; --headless has none";
+        return std::nullopt;
+    }
     return cl;
 }
 
 const char* CommandLine::usage() {
     return "usage: morvi [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--size WxH]\n"
            "             [--fullscreen] [--script FILE] [--events FILE] [--record FILE]\n"
-           "             [--demo-scene | --demo-gui | --demo-level ID [--skin SKIN] | --demo-dialog NAME\n"
-           "              | --demo-effects]\n"
+           "             [--demo-scene | --demo-gui | --demo-level ID [--skin SKIN] | --demo-dialog NAME[:LANG]\n"
+           "              | --demo-effects [--skin SKIN]]\n"
            "  --headless         run without a window (virtual clock, no input)\n"
            "  --frames N         run N frames, then exit 0\n"
            "  --data-dir DIR     keep the player's stores in DIR instead of $XDG_DATA_HOME/morvi\n"
            "  --screenshot FILE  when the frames have run, write the last frame to FILE as PNG\n"
            "                     (headless: drawn offscreen on the GPU renderer)\n"
-           "  --demo-scene       show the renderer's demo scene\n"
            "  --size WxH         the window's (or the headless drawing area's) size in pixels\n"
            "  --fullscreen       start in a borderless full-screen window (F11 or Alt+Enter toggle it)\n"
            "  --script FILE      play the input script FILE on the frame clock\n"
@@ -111,8 +141,10 @@ const char* CommandLine::usage() {
            "  --demo-scene       show the renderer's demo scene\n"
            "  --demo-gui         show the gallery of the GUI kit's widgets\n"
            "  --demo-level ID    start straight into level ID of the shipped levels\n"
-           "  --skin SKIN        the skin of --demo-level (CLASSIC, POOP, CANDY, ALIEN, SHAPES, TECHNIC)\n"
-           "  --demo-dialog NAME open one dialog over the menu background\n"
+           "  --skin SKIN        the skin of --demo-level or --demo-effects\n"
+           "                     (CLASSIC, POOP, CANDY, ALIEN, SHAPES, TECHNIC)\n"
+           "  --demo-dialog NAME[:LANG]\n"
+           "                     open one dialog over the menu background, in LANG (en, sk, cs, ru)\n"
            "  --demo-effects     show the effects one after another\n";
 }
 

@@ -42,6 +42,7 @@ void HeadlessRuntime::run(std::int64_t maxFrames, bool paced) {
     const auto start = Clock::now();
     FrameSchedule schedule(1000.0 / m_stage.frameRate());
     for (std::int64_t n = 0; (maxFrames < 0 || n < maxFrames) && !exitRequested();) {
+        quitOnExitSignal();
         if (paced) {
             const double now = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             schedule.setPeriod(1000.0 / m_stage.frameRate(), now);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/runtime/ExitSignals.h"
+
 namespace morvi::platform {
 
 TimerId Runtime::setTimeout(double ms, std::function<void()> callback) {
@@ -32,6 +34,13 @@ void Runtime::exit(int code) {
 void Runtime::queueInput(StageEvent event) { m_queue.push_back(Queued{true, std::move(event), Lifecycle::Activate}); }
 
 void Runtime::queueLifecycle(Lifecycle what) { m_queue.push_back(Queued{false, StageEvent{}, what}); }
+
+void Runtime::quitOnExitSignal() {
+    const int signal = ExitSignals::take();
+    if (signal == 0 || m_exitRequested) return;
+    std::fprintf(stderr, "morvi: %s: saving and quitting\n", ExitSignals::name(signal));
+    queueLifecycle(Lifecycle::Exiting);
+}
 
 void Runtime::runFrame() {
     deliverQueued();

@@ -70,6 +70,9 @@ protected:
     void queueLifecycle(Lifecycle what);
     // One frame: queued events, due timers, the frame event.
     void runFrame();
+    // A loop's pass: an exit signal (ExitSignals) noted since the last pass
+    // quits as the window's closing does, on the next frame.
+    void quitOnExitSignal();
 
     Stage m_stage;
     DeviceInfo m_device;

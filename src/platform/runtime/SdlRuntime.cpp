@@ -77,6 +77,8 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
     bool started = false;
     {
         const QuietStderr quiet;
+        // The game's own handlers (ExitSignals) save before quitting.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     if (!started) {
@@ -115,6 +117,10 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The game draws in painter's order and never tests depth: without a
+    // depth buffer a software GPU can drop what an opaque picture covers.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -231,6 +237,7 @@ void SdlRuntime::run(std::int64_t maxFrames) {
     FrameSchedule schedule(1000.0 / m_stage.frameRate());
     for (std::int64_t n = 0; (maxFrames < 0 || n < maxFrames) && !exitRequested();) {
         pumpEvents();
+        quitOnExitSignal();
         // 1 fps while deactivated, 40 again on return: the game sets the rate.
         schedule.setPeriod(1000.0 / m_stage.frameRate(), nowMs());
         if (!schedule.frameDue(nowMs())) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/data/RegularFile.h"
 #include "platform/storage/StoreJson.h"
 
 namespace morvi::platform {
@@ -37,45 +38,12 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-enum class ReadResult { Missing, Read, Unreadable };
-
-// A regular file of at most the store size limit, read whole.
-ReadResult readFile(const fs::path& path, std::string& out) {
-    out.clear();
-    // Non-blocking, so that a FIFO planted under the name cannot hang the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > StoreJson::kMaxBytes) {
-        ::close(fd);
-        return ReadResult::Unreadable;
-    }
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return ReadResult::Unreadable;
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-        if (out.size() > StoreJson::kMaxBytes) {
-            ::close(fd);
-            return ReadResult::Unreadable;
-        }
-    }
-    ::close(fd);
-    return ReadResult::Read;
-}
-
 // A store file's data: a JSON object, or nothing. `present` tells whether there was a file at all.
 std::optional<Value> readStore(const fs::path& path, bool& present) {
     std::string bytes;
-    const ReadResult r = readFile(path, bytes);
-    present = r != ReadResult::Missing;
-    if (r != ReadResult::Read) return std::nullopt;
+    const RegularFile::Result r = RegularFile::read(path, StoreJson::kMaxBytes, bytes);
+    present = r != RegularFile::Result::Missing;
+    if (r != RegularFile::Result::Read) return std::nullopt;
     std::optional<Value> data = StoreJson::parse(bytes);
     if (!data || !data->isMap()) return std::nullopt;
     return data;
@@ -94,26 +62,19 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// Writes a copy of `from` as `to`, synced; for file systems without hard links.
-bool copyFile(const fs::path& from, const fs::path& to) {
-    std::string bytes;
-    if (readFile(from, bytes) != ReadResult::Read) return false;
-    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 LocalStore::LocalStore(std::string_view name) : LocalStore(name, defaultFolder()) {}
 
-LocalStore::LocalStore(std::string_view name, fs::path folder) : m_name(name), m_folder(std::move(folder)) {
+LocalStore::LocalStore(std::string_view name, fs::path folder) {
     const std::string base = fileNameFor(name) + ".json";
-    m_file = m_folder / base;
-    m_backup = m_folder / (base + ".bak");
-    m_corrupt = m_folder / (base + ".corrupt");
-    m_temp = m_folder / (base + ".tmp");
+    m_files.name = name;
+    m_files.folder = std::move(folder);
+    m_files.file = m_files.folder / base;
+    m_files.temp = m_files.folder / (base + ".tmp");
+    m_files.backup = m_files.folder / (base + ".bak");
+    m_files.backupTemp = m_files.folder / (base + ".bak.tmp");
+    m_corrupt = m_files.folder / (base + ".corrupt");
     load();
 }
 
@@ -186,102 +147,125 @@ void LocalStore::install(Value data) {
 }
 
 void LocalStore::load() {
+    const char* name = m_files.name.c_str();
     bool filePresent = false;
     bool backupPresent = false;
-    if (std::optional<Value> data = readStore(m_file, filePresent)) {
+    if (std::optional<Value> data = readStore(m_files.file, filePresent)) {
         install(std::move(*data));
-        m_fileGood = true;
+        m_origin = Origin::File;
         return;
     }
-    const fs::path backupCorrupt = m_backup.string() + ".corrupt";
-    if (!filePresent) {
-        // Only a recovery that was not followed by a flush leaves a backup without its file.
-        if (std::optional<Value> data = readStore(m_backup, backupPresent)) {
-            install(std::move(*data));
-            std::fprintf(stderr, "morvi: store %s has no file; using the backup\n", m_name.c_str());
-        } else if (backupPresent) {
-            const std::string kept = moveAside(m_backup, backupCorrupt);
-            std::fprintf(stderr, "morvi: store %s has no file and its backup is damaged, kept as %s; using the defaults\n",
-                         m_name.c_str(), kept.c_str());
-        }
+    const fs::path backupCorrupt = m_files.backup.string() + ".corrupt";
+    std::optional<std::string> keptFile;
+    if (filePresent) keptFile = moveAside(m_files.file, m_corrupt);
+    std::optional<Value> data = readStore(m_files.backup, backupPresent);
+    if (data) {
+        install(std::move(*data));
+        m_origin = Origin::Backup;
+        if (keptFile)
+            std::fprintf(stderr, "morvi: store %s is damaged, kept as %s; using the backup\n", name, keptFile->c_str());
+        else
+            std::fprintf(stderr, "morvi: store %s has no file; using the backup\n", name);
+        // Written back at once: the next start reads its own file again, and
+        // the backup is not left as the only copy.
+        flush();
         return;
     }
-    const std::string kept = moveAside(m_file, m_corrupt);
-    if (std::optional<Value> data = readStore(m_backup, backupPresent)) {
-        install(std::move(*data));
-        std::fprintf(stderr, "morvi: store %s is damaged, kept as %s; using the backup\n", m_name.c_str(), kept.c_str());
-    } else if (backupPresent) {
-        const std::string keptBackup = moveAside(m_backup, backupCorrupt);
-        std::fprintf(stderr,
-                     "morvi: store %s is damaged, kept as %s; its backup is damaged too, kept as %s; using the defaults\n",
-                     m_name.c_str(), kept.c_str(), keptBackup.c_str());
-    } else {
-        std::fprintf(stderr, "morvi: store %s is damaged, kept as %s; using the defaults\n", m_name.c_str(), kept.c_str());
+    if (!filePresent && !backupPresent) return;
+    m_origin = Origin::Defaults;
+    std::string report = "morvi: store " + m_files.name;
+    if (keptFile) report += " is damaged, kept as " + *keptFile;
+    else report += " has no file";
+    if (backupPresent) {
+        const std::string keptBackup = moveAside(m_files.backup, backupCorrupt);
+        report += keptFile ? "; its backup is damaged too, kept as " : " and its backup is damaged, kept as ";
+        report += keptBackup;
     }
+    std::fprintf(stderr, "%s; using the defaults\n", report.c_str());
 }
 
-bool LocalStore::keepBackup() {
-    const fs::path temp = m_backup.string() + ".tmp";
-    ::unlink(temp.c_str());
-    if (::link(m_file.c_str(), temp.c_str()) != 0 && !copyFile(m_file, temp)) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    const bool ok = ::rename(temp.c_str(), m_backup.c_str()) == 0;
-    // A rename between two names of one file does nothing and leaves the temporary name.
-    ::unlink(temp.c_str());
-    return ok;
-}
-
-bool LocalStore::flush() {
+std::optional<std::string> LocalStore::bytes() const {
     std::vector<std::pair<std::string_view, const Value*>> members;
     members.reserve(m_fields.size());
     for (const auto& [key, value] : m_fields) members.emplace_back(key, value.get());
-    const std::optional<std::string> bytes = StoreJson::writeObject(members);
-    if (!bytes) {
-        std::fprintf(stderr, "morvi: store %s holds more than a store file can keep; not written\n", m_name.c_str());
-        return false;
-    }
-    std::error_code ec;
-    fs::create_directories(m_folder, ec);
+    std::optional<std::string> out = StoreJson::writeObject(members);
+    if (!out)
+        std::fprintf(stderr, "morvi: store %s holds more than a store file can keep; not written\n",
+                     m_files.name.c_str());
+    return out;
+}
 
-    const auto fail = [&](int fd) {
-        const int err = errno;
-        if (fd >= 0) ::close(fd);
-        ::unlink(m_temp.c_str());
-        std::fprintf(stderr, "morvi: store %s could not be written: %s\n", m_name.c_str(), std::strerror(err));
-        return false;
-    };
-    const int fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail(-1);
-    step(FlushStep::TempOpened);
-    const std::size_t half = bytes->size() / 2;
-    if (!writeAll(fd, bytes->data(), half)) return fail(fd);
-    step(FlushStep::TempHalfWritten);
-    if (!writeAll(fd, bytes->data() + half, bytes->size() - half)) return fail(fd);
-    step(FlushStep::TempWritten);
-    if (::fsync(fd) != 0) return fail(fd);
-    if (::close(fd) != 0) return fail(-1);
-    step(FlushStep::TempSynced);
+void LocalStore::waitForWriter() {
+    if (m_writer) m_writer->wait();
+    m_writer = nullptr;
+}
 
-    // The file being replaced becomes the backup, but only one known to be whole.
-    if (m_fileGood) keepBackup();
-    step(FlushStep::BackupKept);
-    if (::rename(m_temp.c_str(), m_file.c_str()) != 0) return fail(-1);
-    step(FlushStep::Replaced);
-    syncFolder(m_folder);
-    m_fileGood = true;
+bool LocalStore::flush() {
+    waitForWriter();
+    const std::optional<std::string> data = bytes();
+    return data && write(m_files, *data, m_flushStepHook);
+}
+
+bool LocalStore::flushOn(StoreWriter& writer) {
+    std::optional<std::string> data = bytes();
+    if (!data) return false;
+    if (m_writer && m_writer != &writer) waitForWriter();
+    m_writer = &writer;
+    writer.post(m_files.file.string(), [files = m_files, data = std::move(*data), hook = m_flushStepHook] {
+        write(files, data, hook);
+    });
     return true;
 }
 
+bool LocalStore::write(const Files& files, const std::string& bytes, const FlushHook& hook) {
+    const auto step = [&hook](FlushStep s) {
+        if (hook) hook(s);
+    };
+    std::error_code ec;
+    fs::create_directories(files.folder, ec);
+
+    // One copy: a temporary file written whole and synced, then renamed over
+    // the old one. Only then is the next copy begun.
+    const auto writeCopy = [&](const fs::path& temp, const fs::path& to, bool first) {
+        const auto fail = [&](int fd) {
+            const int err = errno;
+            if (fd >= 0) ::close(fd);
+            ::unlink(temp.c_str());
+            std::fprintf(stderr, "morvi: store %s could not be written%s: %s\n", files.name.c_str(),
+                         first ? "" : " (its backup)", std::strerror(err));
+            return false;
+        };
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return fail(-1);
+        if (first) step(FlushStep::TempOpened);
+        const std::size_t half = bytes.size() / 2;
+        if (!writeAll(fd, bytes.data(), half)) return fail(fd);
+        if (first) step(FlushStep::TempHalfWritten);
+        if (!writeAll(fd, bytes.data() + half, bytes.size() - half)) return fail(fd);
+        if (first) step(FlushStep::TempWritten);
+        if (::fsync(fd) != 0) return fail(fd);
+        if (::close(fd) != 0) return fail(-1);
+        step(first ? FlushStep::TempSynced : FlushStep::BackupSynced);
+        if (::rename(temp.c_str(), to.c_str()) != 0) return fail(-1);
+        step(first ? FlushStep::Replaced : FlushStep::BackupReplaced);
+        syncFolder(files.folder);
+        return true;
+    };
+    // The file is whole before its backup is touched, and the backup is
+    // whole again before the next flush begins: at every moment one of the
+    // two holds the newest save whole.
+    return writeCopy(files.temp, files.file, true) && writeCopy(files.backupTemp, files.backup, false);
+}
+
 void LocalStore::clear() {
+    waitForWriter();
     m_fields.clear();
     // The backup goes first: a file without its backup still reads as itself.
-    ::unlink(m_backup.c_str());
-    ::unlink(m_file.c_str());
-    ::unlink(m_temp.c_str());
-    syncFolder(m_folder);
-    m_fileGood = false;
+    ::unlink(m_files.backup.c_str());
+    ::unlink(m_files.file.c_str());
+    ::unlink(m_files.temp.c_str());
+    ::unlink(m_files.backupTemp.c_str());
+    syncFolder(m_files.folder);
 }
 
 }  // namespace morvi::platform

@@ -3,18 +3,22 @@
 // Each field is held through a shared handle, so whoever was given a field
 // changes the store's data directly and the next flush writes it.
 //
-// On the device: <folder>/<file name>.json, the previous good file beside it
-// as .bak, a damaged file moved aside as .corrupt. A flush never leaves a
-// half-written file where a load would read it.
+// On the device: <folder>/<file name>.json and beside it the backup .bak,
+// written from the same bytes right after the file, so that either copy alone
+// holds the latest save; a damaged file is moved aside as .corrupt. A flush
+// never leaves a half-written file where a load would read it, and a store
+// that had to come back from its backup is written back whole at once.
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/data/Value.h"
+#include "platform/storage/StoreWriter.h"
 
 namespace morvi::platform {
 
@@ -22,8 +26,18 @@ class LocalStore {
 public:
     using Field = std::shared_ptr<Value>;
 
-    // Points of a flush, for tests that stop a flush half-way.
-    enum class FlushStep { TempOpened, TempHalfWritten, TempWritten, TempSynced, BackupKept, Replaced };
+    // Points of a flush, for tests that stop a flush half-way: the file's
+    // temporary copy, the file replaced, then the backup the same way.
+    enum class FlushStep { TempOpened, TempHalfWritten, TempWritten, TempSynced, Replaced, BackupSynced, BackupReplaced };
+    using FlushHook = std::function<void(FlushStep)>;
+
+    // Where the data read at opening came from.
+    enum class Origin {
+        Nothing,   // neither file nor backup: a fresh device, or both copies gone
+        File,      // the file itself
+        Backup,    // the file was missing or damaged; the backup stood in
+        Defaults,  // the file and its backup were damaged: nothing read
+    };
 
     // Opens the store and reads what the device holds for it.
     explicit LocalStore(std::string_view name);
@@ -37,8 +51,9 @@ public:
     // other byte as %XX, so that no name leaves the folder or meets another.
     static std::string fileNameFor(std::string_view name);
 
-    const std::string& name() const { return m_name; }
-    const std::filesystem::path& file() const { return m_file; }
+    const std::string& name() const { return m_files.name; }
+    const std::filesystem::path& file() const { return m_files.file; }
+    Origin origin() const { return m_origin; }
 
     // The shared handle of a field; null when the store has no such field.
     Field field(std::string_view key) const;
@@ -51,33 +66,39 @@ public:
     void setValue(std::string_view key, Value value);
     void remove(std::string_view key);
 
-    // Writes every field to the device; false when the device refused (the
-    // file on the device is then the one of the last good flush).
+    // Writes every field to the device, file and backup; false when the
+    // device refused one of them (the other then still holds a whole save).
+    // Waits first for a write this store handed to a writer.
     bool flush();
+    // The same write, on the writer's thread: only the bytes are made here.
+    // The writer must outlive the store. False when the data cannot be kept
+    // (nothing is then written).
+    bool flushOn(StoreWriter& writer);
     // Drops every field, in memory and on the device.
     void clear();
 
-    void setFlushStepHook(std::function<void(FlushStep)> hook) { m_flushStepHook = std::move(hook); }
+    void setFlushStepHook(FlushHook hook) { m_flushStepHook = std::move(hook); }
 
 private:
+    struct Files {
+        std::string name;
+        std::filesystem::path folder, file, temp, backup, backupTemp;
+    };
+
     void load();
     void install(Value data);
-    bool keepBackup();
-    void step(FlushStep s) const {
-        if (m_flushStepHook) m_flushStepHook(s);
-    }
+    std::optional<std::string> bytes() const;
+    void waitForWriter();
+    // The device writes of one flush; safe on any thread.
+    static bool write(const Files& files, const std::string& bytes, const FlushHook& hook);
 
-    std::string m_name;
-    std::filesystem::path m_folder;
-    std::filesystem::path m_file;
-    std::filesystem::path m_backup;
+    Files m_files;
     std::filesystem::path m_corrupt;
-    std::filesystem::path m_temp;
     std::map<std::string, Field, std::less<>> m_fields;
-    // The file on the device is one this store read whole or wrote itself:
-    // only such a file may become the backup.
-    bool m_fileGood = false;
-    std::function<void(FlushStep)> m_flushStepHook;
+    Origin m_origin = Origin::Nothing;
+    // The writer of the last flushOn, until a later flush waited for it.
+    StoreWriter* m_writer = nullptr;
+    FlushHook m_flushStepHook;
 };
 
 }  // namespace morvi::platform

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/data/RegularFile.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -29,6 +31,19 @@ std::string avError(int code) {
     return text;
 }
 
+// FFmpeg's own reports would add lines of their own to the one the player
+// writes; only that one is said.
+void quietLibraries() {
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_QUIET);
+        return true;
+    }();
+    (void)quiet;
+}
+
+// Asked by FFmpeg while it waits on the file: a stopping decoder gives up.
+extern "C" int interrupted(void* stopping) { return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0; }
+
 // Owners of the FFmpeg objects, freed on every path.
 struct Input {
     AVFormatContext* format = nullptr;
@@ -39,7 +54,15 @@ struct Input {
         avformat_close_input(&format);
     }
     // Empty on success.
-    std::string open(const std::filesystem::path& file, AVMediaType type, bool required) {
+    std::string open(const std::filesystem::path& file, AVMediaType type, bool required,
+                     const std::atomic<bool>& stopping) {
+        // Checked again here, just before the library opens it: a FIFO put in
+        // its place since would block the open for good.
+        if (!RegularFile::is(file)) return "it is not a regular file";
+        format = avformat_alloc_context();
+        if (!format) return "out of memory";
+        format->interrupt_callback.callback = interrupted;
+        format->interrupt_callback.opaque = const_cast<std::atomic<bool>*>(&stopping);
         int rc = avformat_open_input(&format, file.string().c_str(), nullptr, nullptr);
         if (rc < 0) return "cannot open it (" + avError(rc) + ")";
         rc = avformat_find_stream_info(format, nullptr);
@@ -104,9 +127,9 @@ std::vector<std::uint8_t> wavOf(const std::vector<std::uint8_t>& pcm) {
 
 // The whole sound track as 16-bit stereo at 44100 Hz; empty when there is
 // none or it cannot be decoded (the picture then plays silent).
-std::vector<std::uint8_t> decodeSound(const std::filesystem::path& file, const bool& stopping, std::mutex& mutex) {
+std::vector<std::uint8_t> decodeSound(const std::filesystem::path& file, const std::atomic<bool>& stopping) {
     Input in;
-    if (!in.open(file, AVMEDIA_TYPE_AUDIO, false).empty() || in.stream < 0) return {};
+    if (!in.open(file, AVMEDIA_TYPE_AUDIO, false, stopping).empty() || in.stream < 0) return {};
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* swr = nullptr;
     if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, AUDIO_RATE, &in.codec->ch_layout,
@@ -140,7 +163,6 @@ std::vector<std::uint8_t> decodeSound(const std::filesystem::path& file, const b
     while (pcm.size() < MAX_AUDIO_BYTES && av_read_frame(in.format, packet.p) >= 0) {
         if (packet.p->stream_index == in.stream && avcodec_send_packet(in.codec, packet.p) >= 0) drain();
         av_packet_unref(packet.p);
-        std::lock_guard lock(mutex);
         if (stopping) break;
     }
     avcodec_send_packet(in.codec, nullptr);
@@ -158,14 +180,24 @@ VideoDecoder::VideoDecoder(std::size_t queueFrames) : m_queueFrames(std::max<std
 VideoDecoder::~VideoDecoder() { stop(); }
 
 void VideoDecoder::start(const std::filesystem::path& file) {
-    if (m_thread.joinable()) return;
+    if (m_thread.joinable() || m_started) return;
+    m_started = true;
+    quietLibraries();
+    // What is no regular file (a FIFO, a device, a folder) is never handed to
+    // the library: opening it could block the worker, and the game with it.
+    if (!RegularFile::is(file)) {
+        std::lock_guard lock(m_mutex);
+        m_state = State::Failed;
+        m_error = std::filesystem::exists(file) ? "it is not a regular file" : "cannot open it (no such file)";
+        return;
+    }
     m_thread = std::thread([this, file] { o_run(file); });
 }
 
 void VideoDecoder::stop() {
+    m_stopping = true;
     {
         std::lock_guard lock(m_mutex);
-        m_stopping = true;
         m_queue.clear();
     }
     m_room.notify_all();
@@ -253,7 +285,7 @@ void VideoDecoder::o_run(std::filesystem::path file) {
         m_error = std::move(reason);
     };
     Input in;
-    if (std::string problem = in.open(file, AVMEDIA_TYPE_VIDEO, true); !problem.empty()) {
+    if (std::string problem = in.open(file, AVMEDIA_TYPE_VIDEO, true, m_stopping); !problem.empty()) {
         fail(problem);
         return;
     }
@@ -275,7 +307,7 @@ void VideoDecoder::o_run(std::filesystem::path file) {
     const AVRational rate = av_guess_frame_rate(in.format, const_cast<AVStream*>(stream), nullptr);
     if (rate.num > 0 && rate.den > 0) info.frameMs = 1000.0 * rate.den / rate.num;
     if (in.format->duration > 0) info.durationMs = static_cast<double>(in.format->duration) / AV_TIME_BASE * 1000.0;
-    std::vector<std::uint8_t> sound = decodeSound(file, m_stopping, m_mutex);
+    std::vector<std::uint8_t> sound = decodeSound(file, m_stopping);
     info.hasAudio = !sound.empty();
     {
         std::lock_guard lock(m_mutex);

@@ -4,6 +4,7 @@
 // at a time into a small queue that the main thread empties. The main thread
 // never waits on the worker, except for a moment when the decoder stops.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -85,7 +86,9 @@ private:
     Info m_info;
     std::vector<std::uint8_t> m_audio;
     bool m_endOfStream = false;
-    bool m_stopping = false;
+    // Read by FFmpeg's wait callback too, outside the lock.
+    std::atomic<bool> m_stopping{false};
+    bool m_started = false;
     std::size_t m_taken = 0;
     std::thread m_thread;
 };

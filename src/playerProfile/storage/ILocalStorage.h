@@ -46,7 +46,17 @@ public:
     virtual std::optional<std::string> _getLanguage() const = 0;
     virtual void _setLanguage(const std::string& language) = 0;
     virtual void _clear() = 0;
+    // Synchronous: returns with every store on the device, a write still
+    // running off the thread finished first.
     virtual void _flushAll() = 0;
+    // The same save with the device writes on the store writer's thread:
+    // only the stores' bytes are made on the caller's.
+    virtual void _flushAllOffThread() = 0;
+    // Returns once every write handed to the store writer has finished.
+    virtual void _finishWrites() = 0;
+    // The base names of the stores whose data did not come from their own
+    // file at opening (restored from the backup, or damaged beyond it).
+    virtual std::vector<std::string> _recoveredStores() const = 0;
     // Global, leaderboard, level progress, action counters, offer, news,
     // level index; an empty list where there is no list at all.
     virtual std::vector<Section> _getAllStorages() const = 0;

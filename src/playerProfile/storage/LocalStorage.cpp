@@ -117,6 +117,22 @@ void LocalStorage::_flushAll() {
     for (std::size_t i = 0; i < COUNT; ++i) store(static_cast<Store>(i)).flush();
 }
 
+void LocalStorage::_flushAllOffThread() {
+    for (std::size_t i = 0; i < COUNT; ++i) store(static_cast<Store>(i)).flushOn(m_writer);
+}
+
+void LocalStorage::_finishWrites() { m_writer.wait(); }
+
+std::vector<std::string> LocalStorage::_recoveredStores() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        const platform::LocalStore::Origin origin = store(static_cast<Store>(i)).origin();
+        if (origin == platform::LocalStore::Origin::Backup || origin == platform::LocalStore::Origin::Defaults)
+            names.emplace_back(STORE_NAMES[i]);
+    }
+    return names;
+}
+
 std::vector<ILocalStorage::Section> LocalStorage::_getAllStorages() const {
     return {section(GLOBAL), section(LEADERBOARD), section(LEVELS_PROGRESS), section(TIME_INCREMENT),
             section(OFFER),  section(NEWS),        section(LEVEL_INDEX)};
@@ -137,6 +153,7 @@ void LocalStorage::_flushGlobalDataStorage() { store(GLOBAL).flush(); }
 void LocalStorage::_dispose() {
     m_signalInicialized.removeAll();
     cancelTimers();
+    m_writer.wait();
     for (auto& s : m_stores) s.reset();
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/StoreWriter.h"
 #include "playerProfile/storage/ILocalStorage.h"
 
 namespace morvi::playerProfile {
@@ -55,6 +56,9 @@ public:
     void _setLanguage(const std::string& language) override;
     void _clear() override;
     void _flushAll() override;
+    void _flushAllOffThread() override;
+    void _finishWrites() override;
+    std::vector<std::string> _recoveredStores() const override;
     std::vector<Section> _getAllStorages() const override;
     void _setAllStorages(const std::vector<Section>& sections) override;
     void _flushGlobalDataStorage() override;
@@ -69,6 +73,8 @@ private:
     void cancelTimers();
 
     platform::Runtime& m_runtime;
+    // Before the stores: it outlives them and finishes their writes.
+    platform::StoreWriter m_writer;
     std::array<std::unique_ptr<platform::LocalStore>, COUNT> m_stores;
     platform::Signal<> m_signalInicialized;
     std::vector<platform::TimerId> m_timers;

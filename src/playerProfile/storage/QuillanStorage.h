@@ -43,6 +43,9 @@ public:
     void _setLanguage(const std::string&) override {}
     void _clear() override {}
     void _flushAll() override {}
+    void _flushAllOffThread() override {}
+    void _finishWrites() override {}
+    std::vector<std::string> _recoveredStores() const override { return {}; }
     std::vector<Section> _getAllStorages() const override { return {}; }
     void _setAllStorages(const std::vector<Section>&) override {}
     void _flushGlobalDataStorage() override {}

@@ -22,7 +22,8 @@ private:
     // Opens the store; the runtime makes new ids and must outlive this object.
     TelvarIdStore(platform::Runtime& runtime, const std::filesystem::path& folder);
 
-    // Read from the store's data on every call; a value that is not text counts as none.
+    // Read from the store's data on every call; a value that is not an id of
+    // the form this store makes (text by someone else, a number) counts as none.
     std::optional<std::string> _getUserID();
     bool _hasUserID();
     // A new id, remembered and flushed at once; a failing flush is ignored

@@ -7,25 +7,30 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/data/IllegalOperationError.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/StoreJson.h"
+#include "platform/storage/StoreWriter.h"
 
 namespace fs = std::filesystem;
 using morvi::platform::IllegalOperationError;
 using morvi::platform::LocalStore;
 using morvi::platform::StoreJson;
+using morvi::platform::StoreWriter;
 using morvi::platform::Value;
 
 namespace {
@@ -113,24 +118,22 @@ TEST_F(LocalStoreTest, AFreshDeviceGivesAnEmptyStoreQuietlyAndTheFirstFlushMakes
     s.setValue("x", 1);
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(readBytes(folder / "s.json"), R"({"x":1})");
-    EXPECT_FALSE(fs::exists(folder / "s.json.bak"));  // nothing earlier to keep
+    EXPECT_EQ(readBytes(folder / "s.json.bak"), R"({"x":1})");
     EXPECT_FALSE(fs::exists(folder / "s.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "s.json.bak.tmp"));
+    EXPECT_EQ(s.origin(), LocalStore::Origin::Nothing);
+    EXPECT_EQ(LocalStore("s", folder).origin(), LocalStore::Origin::File);
 }
 
-TEST_F(LocalStoreTest, EachFlushKeepsTheFileItReplacesAsTheBackup) {
+TEST_F(LocalStoreTest, EachFlushWritesTheBackupFromTheSameBytes) {
     LocalStore s("s", dir);
-    s.setValue("gen", 1);
-    ASSERT_TRUE(s.flush());
-    s.setValue("gen", 2);
-    ASSERT_TRUE(s.flush());
-    s.setValue("gen", 3);
-    ASSERT_TRUE(s.flush());
-    EXPECT_EQ(readBytes(file()), R"({"gen":3})");
-    EXPECT_EQ(readBytes(file(".bak")), R"({"gen":2})");
-    // A file this store opened whole is backed up too.
-    LocalStore reopened("s", dir);
-    ASSERT_TRUE(reopened.flush());
-    EXPECT_EQ(readBytes(file(".bak")), R"({"gen":3})");
+    for (int gen = 1; gen <= 3; ++gen) {
+        s.setValue("gen", gen);
+        ASSERT_TRUE(s.flush());
+        // Either copy alone holds the newest save.
+        EXPECT_EQ(readBytes(file()), "{\"gen\":" + std::to_string(gen) + "}");
+        EXPECT_EQ(readBytes(file(".bak")), readBytes(file()));
+    }
 }
 
 TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideAndTheBackupOrTheDefaultsAreUsed) {
@@ -167,11 +170,16 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideAndTheBackupOrTheDefaultsAreUsed) 
         EXPECT_EQ(report.rfind(head, 0), 0u) << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
         EXPECT_EQ(readBytes(file(".corrupt")), c.file);
-        EXPECT_FALSE(fs::exists(file()));
         if (c.usesBackup) {
             EXPECT_NE(report.find("; using the backup\n"), std::string::npos) << report;
             EXPECT_EQ(s.value("data"), Value("backup"));
+            EXPECT_EQ(s.origin(), LocalStore::Origin::Backup);
+            // Written back at once: the file is whole again.
+            EXPECT_EQ(readBytes(file()), good);
+            EXPECT_EQ(readBytes(file(".bak")), good);
         } else {
+            EXPECT_FALSE(fs::exists(file()));
+            EXPECT_EQ(s.origin(), LocalStore::Origin::Defaults);
             EXPECT_NE(report.find("; using the defaults\n"), std::string::npos) << report;
             EXPECT_FALSE(s.has("data"));
             // A damaged backup is moved aside too, so the next start is quiet.
@@ -183,30 +191,34 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideAndTheBackupOrTheDefaultsAreUsed) 
     }
 }
 
-TEST_F(LocalStoreTest, ARecoveryHoldsUntilTheNextFlushEvenIfTheGameDiesFirst) {
+TEST_F(LocalStoreTest, AStoreBackFromItsBackupIsWrittenBackAtOnce) {
     seed("A");
-    seed("B");  // the file holds B, the backup A
-    writeBytes(file(), "{\"data\":\"B");
+    fs::remove(file());
     testing::internal::CaptureStderr();
-    { LocalStore crashedBeforeSaving("s", dir); }
-    testing::internal::GetCapturedStderr();
-
+    {
+        LocalStore s("s", dir);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvi: store s has no file; using the backup\n");
+        EXPECT_EQ(s.value("data"), Value("A"));
+        EXPECT_EQ(s.origin(), LocalStore::Origin::Backup);
+    }
+    // Even with no flush of the game's own, the next start reads its file quietly.
     testing::internal::CaptureStderr();
-    LocalStore s("s", dir);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvi: store s has no file; using the backup\n");
-    EXPECT_EQ(s.value("data"), Value("A"));
-    s.setValue("data", "C");
-    ASSERT_TRUE(s.flush());
-    // The damaged file was never made the backup.
+    LocalStore again("s", dir);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(again.origin(), LocalStore::Origin::File);
+    EXPECT_EQ(again.value("data"), Value("A"));
     EXPECT_EQ(readBytes(file(".bak")), R"({"data":"A"})");
+
+    // Without a backup a lost file is a fresh store: nothing to say.
+    fs::remove(file());
+    fs::remove(file(".bak"));
     testing::internal::CaptureStderr();
-    EXPECT_EQ(LocalStore("s", dir).value("data"), Value("C"));
+    EXPECT_EQ(LocalStore("s", dir).origin(), LocalStore::Origin::Nothing);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(LocalStoreTest, AFileOverTheSizeLimitIsDamagedAndNotReadIn) {
     seed("A");
-    seed("B");
     const int fd = ::open(file().c_str(), O_WRONLY | O_TRUNC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(StoreJson::kMaxBytes) + 1), 0);  // sparse, costs nothing
@@ -228,10 +240,10 @@ TEST_F(LocalStoreTest, ClearErasesTheFileAndItsBackup) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(LocalStore("s", dir).has("data"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    // Nothing cleared is taken as the backup afterwards.
+    // What is written afterwards starts both copies afresh.
     s.setValue("data", "C");
     ASSERT_TRUE(s.flush());
-    EXPECT_FALSE(fs::exists(file(".bak")));
+    EXPECT_EQ(readBytes(file(".bak")), R"({"data":"C"})");
 }
 
 TEST_F(LocalStoreTest, DataTheFileCouldNotReadBackIsNotWritten) {
@@ -338,7 +350,7 @@ class InterruptedFlushTest : public LocalStoreTest, public ::testing::WithParamI
 
 TEST_P(InterruptedFlushTest, TheNextStartReadsTheOldOrTheNewDataWhole) {
     seed(bigData(1));
-    seed(bigData(2));  // so that a backup exists and gets replaced too
+    seed(bigData(2));  // file and backup hold 2
     const LocalStore::FlushStep killAt = GetParam();
 
     const pid_t child = ::fork();
@@ -356,22 +368,88 @@ TEST_P(InterruptedFlushTest, TheNextStartReadsTheOldOrTheNewDataWhole) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
+    // Both copies are whole at every step: the file moves on at its
+    // rename, the backup at its own, after the file.
+    const auto backup = StoreJson::parse(readBytes(file(".bak")));
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_EQ((*backup)["data"], bigData(killAt >= LocalStore::FlushStep::BackupReplaced ? 3 : 2));
     testing::internal::CaptureStderr();
     LocalStore s("s", dir);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    const int expected = killAt == LocalStore::FlushStep::Replaced ? 3 : 2;
-    EXPECT_EQ(s.value("data"), bigData(expected));
-    // The backup is whole as well: it moves on to the replaced file only at its own step.
-    const auto backup = StoreJson::parse(readBytes(file(".bak")));
-    ASSERT_TRUE(backup.has_value());
-    EXPECT_EQ((*backup)["data"], bigData(killAt >= LocalStore::FlushStep::BackupKept ? 2 : 1));
+    EXPECT_EQ(s.value("data"), bigData(killAt >= LocalStore::FlushStep::Replaced ? 3 : 2));
     EXPECT_FALSE(fs::exists(file(".corrupt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, InterruptedFlushTest,
                          ::testing::Values(LocalStore::FlushStep::TempOpened, LocalStore::FlushStep::TempHalfWritten,
                                            LocalStore::FlushStep::TempWritten, LocalStore::FlushStep::TempSynced,
-                                           LocalStore::FlushStep::BackupKept, LocalStore::FlushStep::Replaced));
+                                           LocalStore::FlushStep::Replaced, LocalStore::FlushStep::BackupSynced,
+                                           LocalStore::FlushStep::BackupReplaced));
+
+// --- Flushes on the store writer's thread ---
+
+TEST_F(LocalStoreTest, AWriteOffTheThreadWritesTheSameBytesByTheSameSteps) {
+    const Value data = bigData(4);
+    const auto mainThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::vector<LocalStore::FlushStep> steps[2];
+    std::set<bool> onMainThread[2];
+    std::string written[2][2];
+    for (int offThread = 0; offThread < 2; ++offThread) {
+        fs::remove_all(dir);
+        StoreWriter writer;
+        LocalStore s("s", dir);
+        s.setValue("data", data);
+        s.setFlushStepHook([&, offThread](LocalStore::FlushStep step) {
+            std::lock_guard lock(mutex);
+            steps[offThread].push_back(step);
+            onMainThread[offThread].insert(std::this_thread::get_id() == mainThread);
+        });
+        ASSERT_TRUE(offThread ? s.flushOn(writer) : s.flush());
+        writer.wait();
+        written[offThread][0] = readBytes(file());
+        written[offThread][1] = readBytes(file(".bak"));
+    }
+    EXPECT_EQ(written[1][0], written[0][0]);
+    EXPECT_EQ(written[1][1], written[0][0]);  // the backup from the same bytes
+    EXPECT_EQ(written[0][1], written[0][0]);
+    EXPECT_EQ(steps[1], steps[0]);
+    EXPECT_EQ(onMainThread[0], std::set<bool>{true});
+    EXPECT_EQ(onMainThread[1], std::set<bool>{false});
+}
+
+TEST_F(LocalStoreTest, ASaveStillRunningAtExitIsFinishedBeforeTheExitSave) {
+    StoreWriter writer;
+    LocalStore s("s", dir);
+    const auto mainThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::vector<std::string> log;
+    std::atomic<bool> started{false};
+    s.setFlushStepHook([&](LocalStore::FlushStep step) {
+        const bool minute = std::this_thread::get_id() != mainThread;
+        if (minute && step == LocalStore::FlushStep::TempHalfWritten) {
+            started = true;
+            // A slow disk: the exit save comes while this write is half done.
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        std::lock_guard lock(mutex);
+        log.push_back(std::string(minute ? "minute " : "exit ") + std::to_string(static_cast<int>(step)));
+    });
+    s.setValue("data", bigData(1));
+    ASSERT_TRUE(s.flushOn(writer));
+    while (!started) std::this_thread::yield();
+    s.setValue("data", bigData(2));
+    ASSERT_TRUE(s.flush());
+
+    const auto at = [&](const std::string& entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+    const std::string lastOfMinute = "minute " + std::to_string(static_cast<int>(LocalStore::FlushStep::BackupReplaced));
+    const std::string firstOfExit = "exit " + std::to_string(static_cast<int>(LocalStore::FlushStep::TempOpened));
+    ASSERT_LT(at(lastOfMinute), static_cast<std::ptrdiff_t>(log.size()));
+    EXPECT_LT(at(lastOfMinute), at(firstOfExit));
+    EXPECT_EQ(writer.pending(), 0u);
+    EXPECT_EQ(LocalStore("s", dir).value("data"), bigData(2));
+    EXPECT_EQ(readBytes(file(".bak")), readBytes(file()));
+}
 
 TEST_F(LocalStoreTest, KillsAtRandomMomentsOfAFlushNeverLeaveABrokenStore) {
     seed(bigData(0));

@@ -104,9 +104,13 @@ TEST_F(LocalStorageTest, AFirstRunSavedIsFoundAgainAfterARestart) {
         EXPECT_FALSE(storage->_isFirstRun());
         storage->_flushAll();
     }
-    EXPECT_EQ(filesIn(dir), (std::set<std::string>{"leaderboard_v1.0.json", "levelsProgress_v1.0.json", "global_v1.0.json",
-                                                   "timeIncremet_v1.0.json", "language_v1.0.json", "offer_v1.0.json",
-                                                   "news_v1.0.json", "levelIndex_v1.0.json", "language_v1.0.json.bak"}));
+    // Each store as its file and the backup beside it.
+    std::set<std::string> expected;
+    for (std::string_view name : LocalStorage::STORE_NAMES) {
+        expected.insert(std::string(name) + "1.0.json");
+        expected.insert(std::string(name) + "1.0.json.bak");
+    }
+    EXPECT_EQ(filesIn(dir), expected);
     // The layout later builds must read: one section under "storage", the flags beside it.
     EXPECT_EQ(fileOf("global_v1.0")["firstRun"], Value(true));
     EXPECT_EQ(fileOf("global_v1.0")["storage"], *sections[0]);
@@ -150,7 +154,7 @@ TEST_F(LocalStorageTest, TheLanguageSetterWritesTheLanguageStoreAlone) {
     auto storage = open();
     storage->_setGlobalDataStorage(sectionWith("globalGold", "5"));
     storage->_setLanguage("_LNG_CZECH");
-    EXPECT_EQ(filesIn(dir), std::set<std::string>{"language_v1.0.json"});
+    EXPECT_EQ(filesIn(dir), (std::set<std::string>{"language_v1.0.json", "language_v1.0.json.bak"}));
     auto again = open();
     EXPECT_EQ(again->_getLanguage(), std::optional<std::string>("_LNG_CZECH"));
     EXPECT_EQ(again->_getGlobalDataStorage(), nullptr);
@@ -172,7 +176,7 @@ TEST_F(LocalStorageTest, TheVideoSettersAndTheGlobalFlushWriteTheWholeGlobalStor
         storage->_setLeaderBoardStorage(sectionWith("leaderBoardData", "x"));
         storage->_firstRunCompleted();
         write(*storage);
-        EXPECT_EQ(filesIn(dir), std::set<std::string>{"global_v1.0.json"});
+        EXPECT_EQ(filesIn(dir), (std::set<std::string>{"global_v1.0.json", "global_v1.0.json.bak"}));
         auto again = open();
         ASSERT_TRUE(again->_getGlobalDataStorage());
         EXPECT_EQ((*again->_getGlobalDataStorage())["globalGold"]["globalGold"], Value("7"));

@@ -120,19 +120,24 @@ TEST_F(AnalyticsHelperTest, FirstStartRegistersTheNewUserAndLaterStartsOnlyIdent
     }
 }
 
-TEST_F(AnalyticsHelperTest, AStoredIdThatIsNotTextCountsAsNone) {
-    {
-        morvi::platform::LocalStore store(morvi::utils::TelvarIdStore::STORE_NAME, folder.path());
-        store.setValue(morvi::utils::TelvarIdStore::USER_ID, 12345678);
-        ASSERT_TRUE(store.flush());
+TEST_F(AnalyticsHelperTest, AStoredIdNotOfTheFormTheStoreMakesCountsAsNone) {
+    for (const Value& stored : {Value(12345678), Value("-7"), Value(""), Value("8c1f2d3e-0000-4000-8000-000000000000")}) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        {
+            morvi::platform::LocalStore store(morvi::utils::TelvarIdStore::STORE_NAME, folder.path());
+            store.setValue(morvi::utils::TelvarIdStore::USER_ID, stored);
+            ASSERT_TRUE(store.flush());
+        }
+        GameRun run(folder.path());
+        const std::vector<Value> all = lines(folder.path());
+        ASSERT_GE(all.size(), 2u);
+        EXPECT_EQ(all[1]["name"], Value("created"));
+        const std::string userId = storedUserId(folder.path());
+        ASSERT_EQ(userId.size(), 36u);
+        EXPECT_NE(Value(userId), stored);
+        EXPECT_EQ(all[1]["properties"]["first_name"], Value(userId.substr(0, 8)));
     }
-    GameRun run(folder.path());
-    const std::vector<Value> all = lines(folder.path());
-    ASSERT_GE(all.size(), 2u);
-    EXPECT_EQ(all[1]["name"], Value("created"));
-    const std::string userId = storedUserId(folder.path());
-    ASSERT_GE(userId.size(), 8u);
-    EXPECT_EQ(all[1]["properties"]["first_name"], Value(userId.substr(0, 8)));
 }
 
 TEST_F(AnalyticsHelperTest, WithTrackingOffNoIdIsMadeAndNothingIsSent) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameEngine.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "platform/data/IllegalOperationError.h"
+#include "platform/data/RegularFile.h"
 
 namespace morvi::engine {
 
@@ -145,14 +146,20 @@ LevelFile LevelFile::_readText(std::string_view text, std::string fileName) {
 }
 
 LevelFile LevelFile::_readFile(const std::string& path) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error)
+    std::string text;
+    const platform::RegularFile::Result read = platform::RegularFile::read(path, MAX_FILE_BYTES, text);
+    if (read == platform::RegularFile::Result::Missing || read == platform::RegularFile::Result::Unreadable)
         return o_invalid(path, "cannot be read");
-    if (!parsed)
-        return o_invalid(path, std::string("not well-formed XML (") + parsed.description() + " at offset " +
-                                   std::to_string(parsed.offset) + ")");
-    return _read(document, path);
+    if (read != platform::RegularFile::Result::Read)
+        return o_invalid(path, std::string("cannot be read: ") + platform::RegularFile::reason(read));
+    return _readText(text, path);
+}
+
+std::string LevelFile::_playError() const {
+    if (!_valid) return _error;
+    // Nothing to tap, nothing to win or lose by: such a level would never end.
+    if (_settings.empty()) return _fileName + ": it holds no pieces";
+    return {};
 }
 
 void LevelFile::_createIn(GameEngine& engine) const {

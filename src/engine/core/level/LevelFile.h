@@ -4,6 +4,7 @@
 // the element; nothing here raises for a bad file. An invalid level must not
 // reach the engine.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     // beyond these are refused: the counters must never wrap in play.
     static constexpr std::int32_t MAX_LIFES = 99;
     static constexpr std::int32_t MAX_TAPS = 999;
+    // A level file is a few kilobytes; more is no level.
+    static constexpr std::size_t MAX_FILE_BYTES = 4u << 20;
 
     std::string _fileName;
     bool _valid = false;
@@ -49,7 +52,13 @@ public:
     // The "level" element, or a document holding it.
     static LevelFile _read(const pugi::xml_node& level, std::string fileName);
     static LevelFile _readText(std::string_view text, std::string fileName);
+    // Only a regular file is read: a FIFO or a device under the name is refused.
     static LevelFile _readFile(const std::string& path);
+
+    // Why the level cannot be played (an invalid level, or one with no
+    // pieces, which would never end); empty when it can. A grid may be built
+    // empty (tests and tools put pieces on it themselves), but not played.
+    std::string _playError() const;
 
     // Builds the level's grid in the engine: a new state of its size, then a
     // copy of every piece created in file order and remembered as a starting
