@@ -10,7 +10,6 @@
 #include "config/GraphicsDatabase.h"
 #include "foundation/Constants.h"
 #include "foundation/SavedConstants.h"
-#include "foundation/ScreenMetrics.h"
 #include "gstage/GSpriteGstage.h"
 #include "gui/StaticManager.h"
 #include "ingame/BossChar.h"
@@ -33,17 +32,10 @@ TEST(BossChar, StandsInsideTheStageBesideTheGridAtEveryShape) {
     testsupport::ShippedAtlases atlases(runtime, renderer.textures());
     ASSERT_TRUE(atlases.loaded());
 
-    const struct {
-        std::int32_t width, height;
-        bool adFree;
-    } shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}, {760, 480, true}};
+    const foundation::test::WindowShape shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}, {760, 480, true}};
     for (const auto& shape : shapes) {
         auto saved = foundation::test::saveStageAndGrid();
-        foundation::ScreenMetrics::Input in;
-        in.fullScreenWidth = in.stageWidth = shape.width;
-        in.fullScreenHeight = in.stageHeight = shape.height;
-        in.adFree = shape.adFree;
-        foundation::ScreenMetrics::_apply(foundation::ScreenMetrics::_compute(in));
+        foundation::test::applyWindowShape(shape);
         Constants::_X_GRID_LENGTH = 6;
         const double w = Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM;
         const double h = Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM;

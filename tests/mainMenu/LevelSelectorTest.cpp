@@ -6,7 +6,6 @@
 
 #include "MenuStage.h"
 #include "foundation/SavedConstants.h"
-#include "foundation/ScreenMetrics.h"
 #include "mainMenu/levelSelector/GoldCorner.h"
 #include "mainMenu/levelSelector/LevelSelector.h"
 
@@ -222,17 +221,10 @@ TEST(GoldCorner, FadesInBySeventhsOutByHalvesAndItsFishDrift) {
 // strip an advert banner keeps below the stage included.
 TEST(GoldCorner, ItsLinesRunAlongTheWindowsFourEdges) {
     MenuStage& s = MenuStage::shared();
-    const struct {
-        std::int32_t width, height;
-        bool adFree;
-    } shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}};
+    const foundation::test::WindowShape shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}};
     for (const auto& shape : shapes) {
         auto saved = foundation::test::saveStageAndGrid();
-        foundation::ScreenMetrics::Input in;
-        in.fullScreenWidth = in.stageWidth = shape.width;
-        in.fullScreenHeight = in.stageHeight = shape.height;
-        in.adFree = shape.adFree;
-        foundation::ScreenMetrics::_apply(foundation::ScreenMetrics::_compute(in));
+        foundation::test::applyWindowShape(shape);
         const double zoom = foundation::Constants::_CAMERA_ZOOM;
         const double w = shape.width * zoom, h = shape.height * zoom;
         GoldCorner corner(s.gui, [] { return 0.5; });
