@@ -1,5 +1,6 @@
 #include "mainMenu/ScreenMainMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/BitmapkontextNames.h"
@@ -30,6 +31,8 @@ constexpr std::int32_t EXTRA_LABEL_SHIFT = 20;
 constexpr double EXTRA_AREA_UP = 30;
 constexpr std::int32_t EXTRA_AREA_SIZE = 150;
 constexpr double LOGO_DOWN = 10;
+// Kept clear at the logo's sides by its label.
+constexpr double LABEL_ROOM = 6;
 constexpr double EXTRA_OFFSET_X = -2;
 constexpr double EXTRA_OFFSET_Y = -70;
 
@@ -101,6 +104,8 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
     m_extraButton = std::make_unique<gui::ButtonMorvi>(SCREEN_EXTRA, gui::MorviShape::EMPTY, EXTRA_FONT,
                                                        EXTRA_LABEL_SHIFT, 0);
     m_extraButton->_text->_alignL();
+    m_extraButton->_text->_widthAutoSize();
+    m_extraButton->_text->_signalRedrawFont().add([this] { o_fitExtraLabel(); });
     Localization::_mapAndUpdateBasic(m_extraButton->_text, Localization::BUTTON_EXTRA);
     gstage::GSpriteElementary* area = m_extraButton->m_buttonArea->_getGraphics();
     m_extraButton->m_buttonArea->_setSize(EXTRA_AREA_SIZE, EXTRA_AREA_SIZE);
@@ -189,6 +194,8 @@ void ScreenMainMenu::_achievemetnsButtonNew() { m_achievementsButton->_achieveme
 void ScreenMainMenu::_activate() {
     ScreenDefault::_activate();
     m_logo._activate();
+    // The logo's lettering is laid out only now.
+    o_fitExtraLabel();
 }
 
 void ScreenMainMenu::_deactivate() {
@@ -217,6 +224,22 @@ void ScreenMainMenu::_update() {
     m_skinPhase += SKIN_PHASE_STEP;
     m_newsHighlight._update();
     m_achievementsButton->_update();
+}
+
+void ScreenMainMenu::o_fitExtraLabel() {
+    // The label stands centred on the logo's lettering and no wider than it,
+    // whatever the language's word; the lettering is there while the screen is.
+    fonts::MTextField& label = *m_extraButton->_text;
+    const platform::Rect& text = label._textRect();
+    const double scale = label.textScale() > 0 ? label.textScale() : 1;
+    const double width = text.width / scale;
+    const gstage::GSpriteElementary& logo = *m_logo._getGraphics();
+    const double logoWidth = m_logo._getWidth() * logo.scaleX();
+    if (width <= 0 || logoWidth <= 0) return;
+    const double k = std::min(1.0, (logoWidth - LABEL_ROOM) / width);
+    label.scaleX(k);
+    label.scaleY(k);
+    label.x(std::round(logo.x() + logoWidth / 2 - (text.x + text.width / 2) / scale * k));
 }
 
 }  // namespace morvi::mainMenu
