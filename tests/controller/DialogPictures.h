@@ -12,6 +12,7 @@
 #include "fonts/GFont.h"
 #include "gui/PositionManager.h"
 #include "popUp/DialogScreen.h"
+#include "support/TestStateListener.h"
 
 namespace morvi::controller::test {
 
@@ -34,6 +35,16 @@ inline popUp::test::DialogScreen& dialogScreen() {
 inline void remakeFonts() {
     popUp::test::DialogScreen& screen = dialogScreen();
     fonts::GFont::_init(true, screen.engine, screen.renderer->textures(), popUp::test::buildRoot() / "asset" / "fonts");
+}
+
+// A world made once on the screen's fonts and kept for the run: what it set
+// up stays from test to test.
+template <class World>
+World* keptWorld() {
+    remakeFonts();
+    auto* world = new World();
+    testsupport::TestStateListener::keepFromNow();
+    return world;
 }
 
 }  // namespace morvi::controller::test

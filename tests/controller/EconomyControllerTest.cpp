@@ -60,7 +60,7 @@ struct Game {
     }
     static Game& get() {
         test::dialogScreen();
-        static Game* g = (test::remakeFonts(), new Game());
+        static Game* g = test::keptWorld<Game>();
         return *g;
     }
     // Frames with their drawing: the collect effect steps as it is drawn.

@@ -1,0 +1,15 @@
+// The presentation's static state kept across tests: the boss registry's
+// services, which belong to the test's game core.
+
+#include "ingame/BossManager.h"
+#include "support/TestStateListener.h"
+
+namespace morvi::testsupport {
+namespace {
+
+[[maybe_unused]] const bool kept = TestStateListener::keep([] {
+    return [] { ingame::BossManager::_init(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); };
+});
+
+}  // namespace
+}  // namespace morvi::testsupport
