@@ -1,6 +1,8 @@
 // The presentation's static state kept across tests: the boss registry's
-// services, which belong to the test's game core.
+// services, which belong to the test's game core, and the effects' random
+// source, back to its default.
 
+#include "graphics/animations/AnimationRandom.h"
 #include "ingame/BossManager.h"
 #include "support/TestStateListener.h"
 
@@ -8,7 +10,10 @@ namespace morvi::testsupport {
 namespace {
 
 [[maybe_unused]] const bool kept = TestStateListener::keep([] {
-    return [] { ingame::BossManager::_init(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); };
+    return [] {
+        ingame::BossManager::_init(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        graphics::AnimationRandom::_setRandom(nullptr);
+    };
 });
 
 }  // namespace

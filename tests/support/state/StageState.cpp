@@ -1,5 +1,5 @@
 // The stage's static state kept across tests: the texture ids and database,
-// the layout table and calculator, the text managers and their font settings.
+// the layout table and calculator, the text managers and their font settings, the planes' random source.
 // The layout table, which cannot be read back, goes back to the game's own
 // while a layout stands and to none otherwise.
 
@@ -15,6 +15,7 @@
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
 #include "gui/StaticManager.h"
+#include "support/GuiWorld.h"
 #include "support/TestStateListener.h"
 
 namespace morvi::testsupport {
@@ -46,6 +47,7 @@ std::vector<std::int32_t> textureIds() {
         fonts::MTextFieldManager::OFFSET_FONT_SIZE = fontOffset;
         gstage::ButtonPlaceManager::DEBUG_MODE = buttonDebug;
         gui::StaticManager::_pause(false);
+        GuiWorld::planeRandom() = nullptr;
     };
 });
 
