@@ -12,18 +12,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include <pugixml.hpp>
-
+#include "BusiestChain.h"
 #include "controller/MainMobileRelease.h"
-#include "engine/core/level/LevelFile.h"
-#include "engine/simulation/LevelSimulation.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
 #include "platform/render/GlesRenderer.h"
@@ -37,58 +30,6 @@ namespace {
 
 using namespace morvi;
 using foundation::Constants;
-
-struct Busiest {
-    std::string id;
-    std::vector<engine::LevelSimulation::Action> taps;  // up to and with the busiest one
-    std::int32_t combo = 0;  // frames the busiest move runs
-};
-
-std::vector<engine::LevelSimulation::Action> bestWay(const std::string& xml) {
-    pugi::xml_document doc;
-    doc.load_string(xml.c_str());
-    std::stringstream way(doc.child("level").attribute("bestWay").as_string());
-    std::vector<engine::LevelSimulation::Action> out;
-    std::string step;
-    while (std::getline(way, step, ';')) {
-        engine::LevelSimulation::Action a;
-        a.x = std::stoi(step.substr(0, step.find(',')));
-        a.y = std::stoi(step.substr(step.find(',') + 1));
-        out.push_back(a);
-    }
-    return out;
-}
-
-// The tap of the shipped levels' best ways that sets off the longest move.
-const Busiest& busiest() {
-    static const Busiest found = [] {
-        Busiest best;
-        const std::filesystem::path root = std::filesystem::path(MORVI_LEVELS_DIR);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "classic")) {
-            if (entry.path().extension() != ".xml") continue;
-            const std::string id = std::filesystem::relative(entry.path(), root).replace_extension().string();
-            const engine::LevelFile file = engine::LevelFile::_readFile(entry.path().string());
-            if (!file._valid) continue;
-            std::stringstream text;
-            text << std::ifstream(entry.path()).rdbuf();
-            const auto way = bestWay(text.str());
-            engine::LevelSimulation::Options options;
-            options.levelId = id;
-            const auto outcome = engine::LevelSimulation::_play(file, way, options);
-            // The longest move: the most frames with pieces and shots in flight.
-            for (std::size_t i = 0; i < outcome.actions.size() && i < outcome.moveEnds.size(); ++i) {
-                const std::int32_t frames = outcome.moveEnds[i] - outcome.actions[i].frame;
-                if (frames > best.combo) {
-                    best.combo = frames;
-                    best.id = id;
-                    best.taps.assign(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(i + 1));
-                }
-            }
-        }
-        return best;
-    }();
-    return found;
-}
 
 class Game : public controller::MainMobileRelease {
 public:
@@ -106,7 +47,7 @@ void tapCell(platform::HeadlessRuntime& runtime, std::int32_t x, std::int32_t y)
 }
 
 void chainInFlight(benchmark::State& state, bool gpu) {
-    const Busiest& level = busiest();
+    const bench::BusiestChain& level = bench::busiestChain(MORVI_LEVELS_DIR);
     if (level.id.empty()) {
         state.SkipWithError("no shipped level found");
         return;
@@ -154,7 +95,7 @@ void chainInFlight(benchmark::State& state, bool gpu) {
             runtime.step(15);
         }
         tapCell(runtime, level.taps.back().x, level.taps.back().y);
-            state.ResumeTiming();
+        state.ResumeTiming();
         for (int f = 0; f < 4000 && game->calculating(); ++f) {
             const auto start = std::chrono::steady_clock::now();
             runtime.step();

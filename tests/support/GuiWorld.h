@@ -26,6 +26,7 @@
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/TextureRegistry.h"
 #include "platform/text/TtfTextEngine.h"
+#include "support/ShippedAtlases.h"
 
 namespace morvi::testsupport {
 
@@ -33,11 +34,7 @@ class GuiWorld {
 public:
     GuiWorld() = delete;
 
-    // The build's asset folder beside the test programs.
-    static std::filesystem::path buildRoot() {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    }
-    static std::filesystem::path fontFolder() { return buildRoot() / "asset" / "fonts"; }
+    static std::filesystem::path fontFolder() { return ShippedAtlases::buildRoot() / "asset" / "fonts"; }
 
     // The planes' random source from now to the end of the test.
     static std::function<double()>& planeRandom() {

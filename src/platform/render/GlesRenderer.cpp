@@ -41,21 +41,53 @@ void main() {
 }
 )";
 
-// Multipliers above 1 (or below 0) act on the straight colour, which cannot
-// pass 1 nor drop under 0: with alpha a, the premultiplied channel stays
-// within 0 and a. Desaturation greys the texel first.
-const char* const FULL_FRAGMENT_SHADER = R"(#version 100
+// Colour 1, 1, 1, 1 all through the batch: the texel alone, with no colour to
+// carry from the corners.
+const char* const WHITE_VERTEX_SHADER = R"(#version 100
+attribute vec2 a_position;
+attribute vec2 a_uv;
+uniform vec2 u_toClip;
+varying vec2 v_uv;
+void main() {
+    v_uv = a_uv;
+    gl_Position = vec4(a_position.x * u_toClip.x - 1.0, 1.0 - a_position.y * u_toClip.y, 0.0, 1.0);
+}
+)";
+const char* const WHITE_FRAGMENT_SHADER = R"(#version 100
 precision mediump float;
 uniform sampler2D u_texture;
-uniform float u_desaturate;
+varying vec2 v_uv;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv);
+}
+)";
+
+// Multipliers above 1 (or below 0) act on the straight colour, which cannot
+// pass 1 nor drop under 0: with alpha a, the premultiplied channel stays
+// within 0 and a.
+const char* const BRIGHT_FRAGMENT_SHADER = R"(#version 100
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    vec4 t = texture2D(u_texture, v_uv);
+    float a = clamp(t.a * v_color.a, 0.0, 1.0);
+    gl_FragColor = vec4(clamp(t.rgb * v_color.rgb, 0.0, a), a);
+}
+)";
+
+// The same, on the texel greyed first.
+const char* const DESATURATE_FRAGMENT_SHADER = R"(#version 100
+precision mediump float;
+uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
     vec4 t = texture2D(u_texture, v_uv);
     float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
-    vec3 rgb = mix(t.rgb, vec3(grey), u_desaturate);
     float a = clamp(t.a * v_color.a, 0.0, 1.0);
-    gl_FragColor = vec4(clamp(rgb * v_color.rgb, 0.0, a), a);
+    gl_FragColor = vec4(clamp(vec3(grey) * v_color.rgb, 0.0, a), a);
 }
 )";
 
@@ -73,9 +105,10 @@ struct PageData {
     }
 };
 
+// None is drawn with blending off, which the GPU fills fastest.
 void blendFor(const GlesApi& gl, BlendMode mode) {
     switch (mode) {
-        case BlendMode::None: gl.BlendFunc(GL_ONE, GL_ZERO); break;
+        case BlendMode::None: break;
         case BlendMode::Normal: gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
         case BlendMode::Add: gl.BlendFunc(GL_ONE, GL_ONE); break;
         case BlendMode::Multiply: gl.BlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
@@ -87,7 +120,6 @@ void blendFor(const GlesApi& gl, BlendMode mode) {
 struct Program {
     GLuint name = 0;
     GLint toClip = -1;
-    GLint desaturate = -1;
 };
 
 }  // namespace
@@ -95,7 +127,9 @@ struct Program {
 struct GlesRenderer::Gl {
     GlesApi api;
     Program plain;
-    Program full;
+    Program white;
+    Program bright;
+    Program desaturate;
     GLuint buffer = 0;
     GLuint framebuffer = 0;  // 0: the window's
     GLuint target = 0;       // the offscreen colour texture
@@ -154,8 +188,8 @@ GlesRenderer::~GlesRenderer() {
         const GlesApi& gl = m_gl->api;
         if (!m_gl->released->empty())
             gl.DeleteTextures(static_cast<GLsizei>(m_gl->released->size()), m_gl->released->data());
-        if (m_gl->plain.name) gl.DeleteProgram(m_gl->plain.name);
-        if (m_gl->full.name) gl.DeleteProgram(m_gl->full.name);
+        for (const Program* p : {&m_gl->plain, &m_gl->white, &m_gl->bright, &m_gl->desaturate})
+            if (p->name) gl.DeleteProgram(p->name);
         if (m_gl->buffer) gl.DeleteBuffers(1, &m_gl->buffer);
         if (m_gl->framebuffer) gl.DeleteFramebuffers(1, &m_gl->framebuffer);
         if (m_gl->target) gl.DeleteTextures(1, &m_gl->target);
@@ -191,8 +225,8 @@ GLuint compile(const GlesApi& gl, GLenum kind, const char* source, std::string& 
     return shader;
 }
 
-bool link(const GlesApi& gl, const char* fragmentSource, Program& out, std::string& error) {
-    const GLuint vs = compile(gl, GL_VERTEX_SHADER, VERTEX_SHADER, error);
+bool link(const GlesApi& gl, const char* vertexSource, const char* fragmentSource, Program& out, std::string& error) {
+    const GLuint vs = compile(gl, GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) return false;
     const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
@@ -217,7 +251,6 @@ bool link(const GlesApi& gl, const char* fragmentSource, Program& out, std::stri
         return false;
     }
     out.toClip = gl.GetUniformLocation(out.name, "u_toClip");
-    out.desaturate = gl.GetUniformLocation(out.name, "u_desaturate");
     gl.UseProgram(out.name);
     gl.Uniform1i(gl.GetUniformLocation(out.name, "u_texture"), 0);
     return true;
@@ -241,7 +274,10 @@ bool GlesRenderer::o_start(std::string& error) {
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
     m_maxTextureSide = side > 0 ? side : 0;
 
-    if (!link(gl, PLAIN_FRAGMENT_SHADER, m_gl->plain, error) || !link(gl, FULL_FRAGMENT_SHADER, m_gl->full, error))
+    if (!link(gl, VERTEX_SHADER, PLAIN_FRAGMENT_SHADER, m_gl->plain, error) ||
+        !link(gl, WHITE_VERTEX_SHADER, WHITE_FRAGMENT_SHADER, m_gl->white, error) ||
+        !link(gl, VERTEX_SHADER, BRIGHT_FRAGMENT_SHADER, m_gl->bright, error) ||
+        !link(gl, VERTEX_SHADER, DESATURATE_FRAGMENT_SHADER, m_gl->desaturate, error))
         return false;
     gl.GenBuffers(1, &m_gl->buffer);
 
@@ -322,11 +358,11 @@ void GlesRenderer::o_draw(const DrawList& list) {
         if (page->releaseWaiting()) o_bindPage(*page);
     if (list.vertices().empty()) return;
 
-    for (const Program* p : {&m_gl->plain, &m_gl->full}) {
+    for (const Program* p : {&m_gl->plain, &m_gl->white, &m_gl->bright, &m_gl->desaturate}) {
         gl.UseProgram(p->name);
         gl.Uniform2f(p->toClip, 2.0f / static_cast<float>(vp.width), 2.0f / static_cast<float>(vp.height));
     }
-    const Program* program = &m_gl->full;
+    const Program* program = nullptr;
     gl.BindBuffer(GL_ARRAY_BUFFER, m_gl->buffer);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
                   list.vertices().data(), GL_STREAM_DRAW);
@@ -342,24 +378,28 @@ void GlesRenderer::o_draw(const DrawList& list) {
     gl.ActiveTexture(GL_TEXTURE0);
     gl.Enable(GL_BLEND);
 
-    float desaturate = -1;
+    bool blending = true;
     int blend = -1;
     for (const DrawBatch& batch : list.batches()) {
         // The batch names the page; its texture holds the page alive while drawn.
         if (!o_bindPage(*batch.page)) continue;  // released before it ever reached this GPU
         if (static_cast<int>(batch.blend) != blend) {
             blend = static_cast<int>(batch.blend);
+            const bool on = batch.blend != BlendMode::None;
+            if (on != blending) {
+                blending = on;
+                if (on) gl.Enable(GL_BLEND);
+                else gl.Disable(GL_BLEND);
+            }
             blendFor(gl, batch.blend);
         }
-        const Program* wanted = batch.plainColour && !batch.desaturate ? &m_gl->plain : &m_gl->full;
+        const Program* wanted = batch.desaturate     ? &m_gl->desaturate
+                                : !batch.plainColour ? &m_gl->bright
+                                : batch.whiteColour  ? &m_gl->white
+                                                     : &m_gl->plain;
         if (wanted != program) {
             program = wanted;
             gl.UseProgram(program->name);
-        }
-        const float d = batch.desaturate ? 1.0f : 0.0f;
-        if (program == &m_gl->full && d != desaturate) {
-            desaturate = d;
-            gl.Uniform1f(program->desaturate, d);
         }
         scissor(batch.clipped ? &batch.clip : nullptr);
         gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));

@@ -1,7 +1,8 @@
 #pragma once
-// The GPU renderer: OpenGL ES 2.0 with one GLSL ES 1.00 shader (colour
-// multipliers unclamped, desaturation, premultiplied alpha), one draw call per
-// batch, blend modes as premultiplied blend functions, clips as scissor boxes.
+// The GPU renderer: OpenGL ES 2.0 with GLSL ES 1.00 shaders (colour
+// multipliers unclamped, desaturation, premultiplied alpha), the cheapest one
+// that a batch's colours allow, one draw call per batch, blend modes as
+// premultiplied blend functions (none with blending off), clips as scissor boxes.
 // It draws into the window of the SdlRuntime, or offscreen into a
 // framebuffer of its own whose pixels can be read back (--screenshot, pixel
 // tests, benchmarks). A failed start or a lost context is reported once

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -95,6 +96,9 @@ private:
     void o_collect(Node& node, const Visit& parent);
     void o_emitSprite(const Node& node, const Visit& at);
     void o_emitMesh(const Node& node, const Visit& at);
+    // The part of the viewport a node's drawing can reach: its clip box, or the whole viewport.
+    Rect o_reach(const Visit& at) const;
+
     Node* o_hit(Node& node, const Affine& parent, double px, double py);
     bool o_ownAreaHolds(const Node& node, const Affine& world, double px, double py) const;
     IntRect o_screenBox(const Affine& m, const Rect& r) const;
@@ -113,6 +117,7 @@ private:
     Camera* m_camera = nullptr;
     Node* m_exclusive = nullptr;
     DrawList m_list;
+    std::vector<double> m_meshX, m_meshY;  // a mesh's corners on the screen, reused
     Watched m_pressed;
     Watched m_hovered;
     bool m_pointerKnown = false;

@@ -1,5 +1,8 @@
 #include "platform/render/Texture.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/data/IllegalOperationError.h"
 #include "platform/data/IntCast.h"
 
@@ -17,6 +20,23 @@ Texture::Texture(std::string id, std::shared_ptr<TexturePage> page, IntRect regi
     m_displayHeight = IntCast::toInt32(region.height * scaleFactor);
     m_pivotX = m_frame.pivotX;
     m_pivotY = m_frame.pivotY;
+    m_opaqueVersion = m_page->version();
+    m_opaque = o_regionOpaque();
+}
+
+bool Texture::o_regionOpaque() const {
+    const std::vector<std::uint8_t>& pixels = m_page->pixels();
+    if (pixels.empty() || m_region.empty()) return false;
+    if (m_page->opaque()) return true;
+    // Most pictures give themselves away at their first transparent corner.
+    const std::size_t stride = static_cast<std::size_t>(m_page->width()) * 4;
+    for (std::int32_t y = 0; y < m_region.height; ++y) {
+        const std::uint8_t* alpha =
+            pixels.data() + static_cast<std::size_t>(m_region.y + y) * stride + static_cast<std::size_t>(m_region.x) * 4 + 3;
+        for (std::int32_t x = 0; x < m_region.width; ++x)
+            if (alpha[static_cast<std::size_t>(x) * 4] != 255) return false;
+    }
+    return true;
 }
 
 void Texture::setRegistrationPoint(double regX, double regY) {

@@ -32,6 +32,11 @@ public:
     double scaleFactor() const { return m_frame.scaleFactor; }
     std::int32_t displayWidth() const { return m_displayWidth; }
     std::int32_t displayHeight() const { return m_displayHeight; }
+    // Every pixel of the region is fully opaque, so that drawn at full alpha
+    // it hides what lies below whole and needs no blending. Known from the
+    // page's pixels when the texture is made; after the page's content
+    // changes, from the whole new content.
+    bool opaque() const { return m_page->version() == m_opaqueVersion ? m_opaque : m_page->opaque(); }
 
     // Texture pixels (not scaled by the scale factor).
     double pivotX() const { return m_pivotX; }
@@ -45,6 +50,8 @@ public:
     void setRegistrationPoint(double regX, double regY);
 
 private:
+    bool o_regionOpaque() const;
+
     std::string m_id;
     std::shared_ptr<TexturePage> m_page;
     IntRect m_region;
@@ -53,6 +60,8 @@ private:
     std::int32_t m_displayHeight;
     double m_pivotX;
     double m_pivotY;
+    bool m_opaque = false;
+    std::uint64_t m_opaqueVersion = 0;
 };
 
 }  // namespace morvi::platform

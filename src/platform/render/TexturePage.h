@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/PageCoverage.h"
 #include "platform/render/Picture.h"
 
 namespace morvi::platform {
@@ -34,6 +35,11 @@ public:
     bool releaseWaiting() const { return m_releaseWanted && !m_released && !m_pixels.empty(); }
     // Counts content changes, so a renderer knows when to upload again.
     std::uint64_t version() const { return m_version; }
+    // Every pixel of the current content is fully opaque.
+    bool opaque() const { return m_opaque; }
+    // Where the pixels the page was made with are empty, solid or mixed;
+    // null once its content changed (a video's frames).
+    const PageCoverage* coverage() const { return m_coverage.known() ? &m_coverage : nullptr; }
 
     // Renderer side: whatever the renderer keeps for the GPU copy, dropped
     // with the page; and the report that the current version is uploaded.
@@ -51,6 +57,8 @@ private:
     bool m_released = false;
     bool m_releaseWanted = false;
     bool m_uploaded = false;
+    bool m_opaque = false;
+    PageCoverage m_coverage;
     std::shared_ptr<void> m_gpu;
 };
 

@@ -8,6 +8,7 @@
 
 #include "RenderTestScene.h"
 #include "platform/data/IllegalOperationError.h"
+#include "platform/render/PageCoverage.h"
 #include "platform/render/TextureAtlas.h"
 
 using namespace morvi::platform;
@@ -43,17 +44,19 @@ TEST(Renderer, ConsecutiveDrawsInTheSameStateAreOneDrawCall) {
         {"another blend mode", [](Node& n, Node&, const auto&) { n.blendMode(BlendMode::Add); }, 3},
         {"desaturated", [](Node& n, Node&, const auto&) { n.desaturate(true); }, 3},
         {"clipped", [](Node& n, Node& group, const auto&) { group.addChild(n); }, 3},
-        {"a colour or alpha change does not split",
+        {"a darker colour or an alpha change does not split",
          [](Node& n, Node&, const auto&) {
-             n.red(2);
+             n.red(0.5);
              n.alpha(0.3);
          },
          1},
+        {"a brightened colour asks for the clamping shader", [](Node& n, Node&, const auto&) { n.red(2); }, 3},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         NullScene s;
-        auto atlas = s.renderer.textures().createAtlas("atlas", solidPicture(64, 64));
+        // Translucent, so that a change of alpha keeps the blend mode.
+        auto atlas = s.renderer.textures().createAtlas("atlas", solidPicture(64, 64, 0xFFFFFF80));
         auto a = atlas->addSubTexture("a", IntRect{0, 0, 8, 8});
         auto b = atlas->addSubTexture("b", IntRect{8, 0, 8, 8});
         auto other = s.renderer.textures().createTexture("other", solidPicture(8, 8));
@@ -148,17 +151,17 @@ TEST(Renderer, VerticesCarryTheWorldTransformCameraAndColour) {
 
     Camera camera;
     camera.zoom(2);
-    camera.node().x(100);  // the world point under the centre (100, 50) of the viewport
-    camera.node().y(50);
+    camera.node().x(20);  // the world point under the centre (100, 50) of the viewport
+    camera.node().y(20);
     s.renderer.setCamera(&camera);
     s.renderer.render();
     const auto& v = s.renderer.lastFrame().vertices();
     ASSERT_EQ(v.size(), 6u);
-    // World (15, 4) is ((15 - 100) * 2 + 100, (4 - 50) * 2 + 50) in the viewport.
-    EXPECT_FLOAT_EQ(v[0].x, -70);
-    EXPECT_FLOAT_EQ(v[0].y, -42);
-    EXPECT_FLOAT_EQ(v[1].x, -70 - 80);  // 40 wide, mirrored, zoom 2
-    EXPECT_FLOAT_EQ(v[2].y, -42 + 40);
+    // World (15, 4) is ((15 - 20) * 2 + 100, (4 - 20) * 2 + 50) in the viewport.
+    EXPECT_FLOAT_EQ(v[0].x, 90);
+    EXPECT_FLOAT_EQ(v[0].y, 18);
+    EXPECT_FLOAT_EQ(v[1].x, 90 - 80);  // 40 wide, mirrored, zoom 2
+    EXPECT_FLOAT_EQ(v[2].y, 18 + 40);
     EXPECT_FLOAT_EQ(v[0].u, 0);
     EXPECT_FLOAT_EQ(v[2].v, 1);
     // Multipliers down the tree (2, 0.5, 1), premultiplied by the alpha 0.5.
@@ -166,11 +169,17 @@ TEST(Renderer, VerticesCarryTheWorldTransformCameraAndColour) {
     EXPECT_FLOAT_EQ(v[0].g, 0.25f);
     EXPECT_FLOAT_EQ(v[0].b, 0.5f);
     EXPECT_FLOAT_EQ(v[0].a, 0.5f);
-    // A multiplier over 1 anywhere in a batch asks the GPU for clamping.
+    // A multiplier over 1 asks the GPU for clamping; an alpha over 1 does not.
     EXPECT_FALSE(s.renderer.lastFrame().batches()[0].plainColour);
     parent.red(1);
+    parent.alpha(1.2);
     s.renderer.render();
     EXPECT_TRUE(s.renderer.lastFrame().batches()[0].plainColour);
+    EXPECT_FALSE(s.renderer.lastFrame().batches()[0].whiteColour);
+    sprite.green(1);
+    parent.alpha(1);
+    s.renderer.render();
+    EXPECT_TRUE(s.renderer.lastFrame().batches()[0].whiteColour);
 }
 
 TEST(Renderer, TrimmedSpriteLandsWhereItsUntrimmedPictureWould) {
@@ -225,6 +234,8 @@ TEST(Renderer, ClipBoxesNestAndAnEmptyOneHidesTheGroup) {
     outer.clipRect(Rect{10, 10, 100, 50});
     inner.clipRect(Rect{50, 0, 100, 30});
     sprite.texture(t);
+    sprite.x(60);  // inside both boxes
+    sprite.y(15);
     s.renderer.root().addChild(outer);
     outer.addChild(inner);
     inner.addChild(sprite);
@@ -314,4 +325,109 @@ TEST(Renderer, AnExclusiveNodeDrawsAloneUnderNoCameraAndTakesNoTaps) {
     ASSERT_EQ(s.renderer.lastFrame().batches().size(), 1u);
     EXPECT_EQ(s.renderer.lastFrame().batches()[0].page, t->page().get());
     EXPECT_EQ(s.renderer.hitTest(5, 5), &game);
+}
+
+// An opaque picture laid over at full alpha needs no blending: the same
+// pixels come out. Anything that lets what lies below show keeps it.
+TEST(Renderer, AnOpaquePictureAtFullAlphaIsDrawnWithoutBlending) {
+    struct Case {
+        const char* what;
+        std::uint32_t pixel;
+        std::function<void(Node&)> apply;
+        BlendMode expected;
+    };
+    const Case cases[] = {
+        {"opaque", 0x336699FF, [](Node&) {}, BlendMode::None},
+        {"opaque, darkened", 0x336699FF, [](Node& n) { n.red(0.5); }, BlendMode::None},
+        {"opaque, faded", 0x336699FF, [](Node& n) { n.alpha(0.5); }, BlendMode::Normal},
+        {"opaque, brightened", 0x336699FF, [](Node& n) { n.red(1.5); }, BlendMode::Normal},
+        {"opaque, added", 0x336699FF, [](Node& n) { n.blendMode(BlendMode::Add); }, BlendMode::Add},
+        {"translucent", 0x336699FE, [](Node&) {}, BlendMode::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NullScene s;
+        Row row;
+        c.apply(row.add(s.renderer, s.renderer.textures().createTexture("t", solidPicture(8, 8, c.pixel)), 50, 50));
+        s.renderer.render();
+        ASSERT_EQ(s.renderer.lastFrame().batches().size(), 1u);
+        EXPECT_EQ(s.renderer.lastFrame().batches()[0].blend, c.expected);
+    }
+    // A texture's own region counts, not its page's.
+    NullScene s;
+    Picture picture = solidPicture(16, 8);
+    picture.at(12, 4)[3] = 0;
+    auto atlas = s.renderer.textures().createAtlas("atlas", picture);
+    Row row;
+    row.add(s.renderer, atlas->addSubTexture("left", IntRect{0, 0, 8, 8}), 20, 20);
+    row.add(s.renderer, atlas->addSubTexture("right", IntRect{8, 0, 8, 8}), 40, 20);
+    s.renderer.render();
+    ASSERT_EQ(s.renderer.lastFrame().batches().size(), 2u);
+    EXPECT_EQ(s.renderer.lastFrame().batches()[0].blend, BlendMode::None);
+    EXPECT_EQ(s.renderer.lastFrame().batches()[1].blend, BlendMode::Normal);
+}
+
+// Nothing past the viewport is sent: an upright sprite is cut at its edge,
+// with the texture coordinates the cut pixels had; one wholly outside, turned
+// or not, is not drawn at all.
+TEST(Renderer, SpritesAreCutToTheViewportAndThoseOutsideLeftOut) {
+    NullScene s;  // 200 x 100
+    auto t = s.renderer.textures().createTexture("t", solidPicture(40, 20, 0xFFFFFF80));
+    Row row;
+    Node& half = row.add(s.renderer, t, 190, 50);  // from 170 to 210
+    s.renderer.render();
+    const auto& v = s.renderer.lastFrame().vertices();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_FLOAT_EQ(v[0].x, 170);
+    EXPECT_FLOAT_EQ(v[1].x, 200);
+    EXPECT_FLOAT_EQ(v[1].u, 0.75f);
+    EXPECT_FLOAT_EQ(v[2].y, 60);
+    half.scaleX(-1);  // mirrored: the cut edge keeps its texture coordinate too
+    s.renderer.render();
+    EXPECT_FLOAT_EQ(s.renderer.lastFrame().vertices()[0].x, 200);
+    EXPECT_FLOAT_EQ(s.renderer.lastFrame().vertices()[0].u, 0.25f);
+    half.x(300);
+    s.renderer.render();
+    EXPECT_TRUE(s.renderer.lastFrame().vertices().empty());
+    half.rotation(0.5);
+    s.renderer.render();
+    EXPECT_TRUE(s.renderer.lastFrame().vertices().empty());
+    half.x(190);  // turned and partly inside: drawn whole, the GPU cuts it
+    s.renderer.render();
+    EXPECT_EQ(s.renderer.lastFrame().vertices().size(), 6u);
+}
+
+// A large sprite goes by the cells of its page: the empty ones are left out
+// and the solid ones drawn first without blending; together the rest covers
+// exactly what the sprite would, with the same texture coordinates.
+TEST(Renderer, ALargeSpriteLeavesItsEmptyCellsOutAndDrawsItsSolidOnesUnblended) {
+    constexpr int C = PageCoverage::CELL;
+    NullScene s;
+    // 8 x 4 cells: an opaque left half, an empty right half but for one texel.
+    Picture picture(8 * C, 4 * C);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < 4 * C; ++x) picture.at(x, y)[3] = 255;
+    picture.at(7 * C, 0)[3] = 9;
+    auto texture = s.renderer.textures().createTexture("t", picture);
+    texture->setRegistrationPoint(0, 0);
+    Row row;
+    row.add(s.renderer, texture, 0, 0).scaleX(1.5);  // 192 x 64 on the 200 x 100 viewport
+    s.renderer.render();
+    const auto& batches = s.renderer.lastFrame().batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].blend, BlendMode::None);
+    EXPECT_EQ(batches[1].blend, BlendMode::Normal);
+    double solid = 0, blended = 0;
+    const auto& v = s.renderer.lastFrame().vertices();
+    for (std::size_t i = 0; i < v.size(); i += 6) {
+        const double area = (v[i + 2].x - v[i].x) * (v[i + 2].y - v[i].y);
+        (i < batches[0].count ? solid : blended) += area;
+        // The texture coordinate follows the position as over the whole sprite.
+        EXPECT_NEAR(v[i].u, v[i].x / 192.0, 1e-6);
+        EXPECT_NEAR(v[i + 2].v, v[i + 2].y / 64.0, 1e-6);
+    }
+    // Solid: the left half but its last column, whose ring reaches the empty side.
+    EXPECT_DOUBLE_EQ(solid, 3 * C * 1.5 * 4 * C);
+    // Blended: the two columns on the border, and the two top cells whose rings hold the lone texel.
+    EXPECT_DOUBLE_EQ(blended, 2 * C * 1.5 * 4 * C + 2 * C * 1.5 * C);
 }
