@@ -1,7 +1,9 @@
 // The folders of src/ include only their own layer and those below it, in
 // the order the architecture gives them (platform; foundation and the stage;
 // data; the game core; presentation; menus and dialogs; the controller and
-// the application on top). A failure names the file and the include.
+// the application on top); the libraries the tools link hold only what the
+// tools can link; only the platform includes SDL, GL, curl or FFmpeg. A
+// failure names the file and the include.
 
 #include <gtest/gtest.h>
 
@@ -38,12 +40,24 @@ const std::set<std::pair<std::string, std::string>> kAllowed = {
     {"foundation/Constants.cpp", "engine/core/SettingsVO.h"},
 };
 
-// The rules engine and the level play run in the tools: foundation, signals
-// and plain data only.
-const std::vector<std::string> kRules = {"engine/core/", "engine/gameLogic/", "engine/simulation/", "engine/boss/"};
-const std::vector<std::string> kRulesMayInclude = {"engine/core/",          "engine/gameLogic/", "engine/simulation/",
-                                                    "engine/boss/",          "engine/Achievements.h", "foundation/",
-                                                    "platform/signals/",     "platform/data/"};
+// The libraries the tools link, by the sources they hold and what those may
+// include: the rules engine and the level play (levelgen, morvi-sim) and the
+// level database's files (levelc).
+struct ToolLibrary {
+    const char* name;
+    std::vector<std::string> sources;
+    std::vector<std::string> mayInclude;
+};
+const std::vector<ToolLibrary> kToolLibraries = {
+    {"morvi_rules",
+     {"engine/core/", "engine/gameLogic/", "engine/simulation/", "engine/boss/"},
+     {"engine/core/", "engine/gameLogic/", "engine/simulation/", "engine/boss/", "engine/Achievements.h", "foundation/",
+      "platform/signals/", "platform/data/"}},
+    {"morvi_leveldata",
+     {"loaders/ILevelLoader", "loaders/LevelLoader", "loaders/LevelSourceParser", "loaders/vo/"},
+     {"loaders/ILevelLoader", "loaders/LevelLoader", "loaders/LevelSourceParser", "loaders/vo/", "foundation/",
+      "platform/"}},
+};
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -94,13 +108,17 @@ TEST(Layers, AFolderIncludesOnlyItsOwnLayerAndThoseBelow) {
     }
 }
 
-TEST(Layers, TheRulesIncludeFoundationSignalsAndDataOnly) {
-    for (const auto& [file, header] : projectIncludes()) {
-        const bool rules = std::any_of(kRules.begin(), kRules.end(), [&](const auto& p) { return startsWith(file, p); });
-        if (!rules) continue;
-        const bool allowed = std::any_of(kRulesMayInclude.begin(), kRulesMayInclude.end(),
-                                         [&](const auto& p) { return startsWith(header, p); });
-        EXPECT_TRUE(allowed) << file << " includes \"" << header << "\", which the tools do not link";
+TEST(Layers, TheToolsLibrariesIncludeOnlyWhatTheToolsLink) {
+    const auto includes = projectIncludes();
+    auto any = [](const std::vector<std::string>& prefixes, const std::string& path) {
+        return std::any_of(prefixes.begin(), prefixes.end(), [&](const auto& p) { return startsWith(path, p); });
+    };
+    for (const ToolLibrary& library : kToolLibraries) {
+        for (const auto& [file, header] : includes) {
+            if (!any(library.sources, file)) continue;
+            EXPECT_TRUE(any(library.mayInclude, header))
+                << file << " includes \"" << header << "\", which " << library.name << " does not link";
+        }
     }
 }
 
