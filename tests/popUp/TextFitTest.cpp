@@ -59,14 +59,12 @@ playerProfile::PlayerProfile& profile() {
     return *p;
 }
 
-// A widget put on its own on the GUI, for the ones that are parts of screens.
+// A widget put on its own on the GUI, for the ones that are parts of screens;
+// the widget itself is kept with it, as long as its picture.
 struct OnScreen {
     gui::GSpriteGUI* holder = gui::StaticManager::_getSpriteGUI(gui::LayerConfig::NEWS);
-    // The widget itself, kept for the whole run as the game keeps its own.
-    std::shared_ptr<void> widget;
-    OnScreen(platform::Node& node, double x, double y) : OnScreen(std::shared_ptr<void>(), node, x, y) {}
-    template <class Widget>
-    OnScreen(std::shared_ptr<Widget> w, platform::Node& node, double x, double y) : widget(std::move(w)) {
+    const void* widget;
+    OnScreen(const void* kept, platform::Node& node, double x, double y) : widget(kept) {
         node.x(x);
         node.y(y);
         holder->addChild(node);
@@ -186,7 +184,7 @@ std::vector<Case> cases() {
                  auto* holder = new std::vector<std::unique_ptr<OnScreen>>;
                  const std::int32_t values[] = {40, 0, 1250};
                  for (int i = 0; i < 3; ++i) {
-                     auto b = std::make_shared<ButtonCollectV2>(24, i == 2 ? 180 : 220, i != 2);
+                     auto* b = new ButtonCollectV2(24, i == 2 ? 180 : 220, i != 2);
                      Localization::_mapAndUpdateBasic(b->_text, Localization::BUTTON_COLLECT_VIDEO);
                      b->_setValue(values[i]);
                      holder->push_back(std::make_unique<OnScreen>(b, *b->_getGraphics(), 200, 60 + 120 * i));
@@ -230,8 +228,8 @@ std::vector<Case> cases() {
                  double x = 0;
                  for (const auto& p : playable) {
                      const std::string id = "classic/world_" + std::to_string(p.index);
-                     auto card = std::make_shared<mainMenu::WorldItemPlayAble>(*st.hub, DialogScreen::rt(), p.index,
-                                                                               id, id, "world2Icon", "playAble");
+                     auto* card = new mainMenu::WorldItemPlayAble(*st.hub, DialogScreen::rt(), p.index, id, id,
+                                                                  "world2Icon", "playAble");
                      card->_setStatus(p.status);
                      card->_setStarsOnWorld(270, 270);
                      card->_setGoldFishOnWorld(88, 90);
@@ -240,8 +238,8 @@ std::vector<Case> cases() {
                      holder->push_back(std::make_unique<OnScreen>(card, *card->_getGraphics(), x, 40));
                      x += 150;
                  }
-                 auto soon = std::make_shared<mainMenu::WorldItemComingSoon>(
-                     *st.hub, DialogScreen::rt(), 6, "classic/world_6", "classic/world_6", "world7Icon", "comingSoon");
+                 auto* soon = new mainMenu::WorldItemComingSoon(*st.hub, DialogScreen::rt(), 6, "classic/world_6",
+                                                                "classic/world_6", "world7Icon", "comingSoon");
                  holder->push_back(std::make_unique<OnScreen>(soon, *soon->_getGraphics(), x, 40));
                  return holder;
              }();
@@ -275,7 +273,7 @@ TEST(TextFit, TheTrainingsLockLabelStaysOnItsRoundFace) {
     ASSERT_TRUE(DialogScreen::loaded());
     static auto* button = new achievements::ButtonMorviAchievemets(DialogScreen::rt());
     button->_achievementsButtonVisible(false);
-    static OnScreen on(*button->_getGraphics(), 300, 200);
+    static OnScreen on(button, *button->_getGraphics(), 300, 200);
     on.show(true);
     const gstage::GSpriteElementary& bg = *button->m_bgTexture->_getGraphics();
     const double side = gstage::GTexture::_originalWidth(*bg._getGTexture()) * bg._getOffsetScale();
