@@ -159,7 +159,7 @@ void BM_HeaviestEffectMoment(benchmark::State& state, bool realAtlases) {
     w.renderer.root().removeChild(collect);
 }
 BENCHMARK_CAPTURE(BM_HeaviestEffectMoment, OnPlaceholders, false);
-BENCHMARK_CAPTURE(BM_HeaviestEffectMoment, OnRealAtlases, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestEffectMoment, OnRealAtlases, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MenuScenery(benchmark::State& state, bool realAtlases) {
     World w(realAtlases);
@@ -188,6 +188,6 @@ void BM_MenuScenery(benchmark::State& state, bool realAtlases) {
     w.renderer.root().removeChildren();
 }
 BENCHMARK_CAPTURE(BM_MenuScenery, OnPlaceholders, false);
-BENCHMARK_CAPTURE(BM_MenuScenery, OnRealAtlases, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MenuScenery, OnRealAtlases, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
