@@ -600,6 +600,7 @@ void MainAbstract::o_changeProgress() {
 
 void MainAbstract::o_saveProfile() {
     if (!m_playerProfile) return;
+    o_beforeSave();
     o_changeProgress();
     m_localStorage->_flushAll();
     controller::GameEvents::_emit("flush");
@@ -607,6 +608,7 @@ void MainAbstract::o_saveProfile() {
 
 void MainAbstract::o_autoSave() {
     if (!m_playerProfile) return;
+    o_beforeSave();
     // The bytes are made here; the store writer puts them on the device, so
     // a slow disk never holds up a frame. Every other save waits for it.
     o_changeProgress();

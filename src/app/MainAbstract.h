@@ -112,6 +112,9 @@ protected:
     virtual void o_update();
     virtual void o_changeGlobalPayment(bool /*adFree*/) {}
     virtual void o_onUncaughtError(const std::string& /*error*/) {}
+    // Runs first in every save: what the game owes the player but still shows
+    // on its way (coins in flight) goes into the profile before it is written.
+    virtual void o_beforeSave() {}
 
     // The game-core mediator, made in the GUI step.
     virtual std::unique_ptr<engine::GameCoreMediator> o_newGameCoreMediator();

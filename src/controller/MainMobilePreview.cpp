@@ -193,12 +193,15 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
     if (victoryCurrent)
         m_playerProfile->_setLevelCompletedTimes(levelId, m_playerProfile->_getLevelCompledTimes(levelId) + 1);
     engine::GameLogicClassic& logic = m_gameCoreMediator->_getGameLogic();
+    // The rank the profile keeps after this result: a loss stores none, and a
+    // win stores the better of the old rank and its own.
+    const std::string stored = m_playerProfile->_getLevelAchievements(levelId).value_or("none");
     GameEvents::_emit("levelResult", {{"id", levelId},
                                       {"victory", victoryCurrent},
-                                      {"rank", newResult},
+                                      {"rank", stored},
                                       {"score", logic._getScoreCalculator()._getTotalScore()},
                                       {"tapsLeft", logic._getLifesCurrent()},
-                                      {"goldFish", newResult == "ach4"}});
+                                      {"goldFish", stored == "ach4"}});
     // The video-collect button only once the feature is open and a video is ready.
     const bool collect = m_playerProfile->_getPlayerActionTimes("ENABLED_VIDEO_BUTTON") == 1 && m_adsManager &&
                          m_adsManager->_isVideoAdReady();
@@ -456,6 +459,13 @@ void MainMobilePreview::o_nextLevel() {
     m_levelExecute->_goldInstantAdd();
     m_levelExecute->_nextLevel();
     o_backIntoLevel();
+}
+
+void MainMobilePreview::o_beforeSave() {
+    // A stored result's coins are the player's however far their flares have
+    // flown: a save (the last one before the game closes among them) must not
+    // hold the result without them. The flares fly on and pay nothing more.
+    if (m_levelExecute) m_levelExecute->_goldInstantAdd();
 }
 
 void MainMobilePreview::o_backToMenu() {

@@ -77,6 +77,7 @@ protected:
     void o_hideMainMenu() override;
     void o_update() override;
     void o_changeGlobalPayment(bool adFree) override;
+    void o_beforeSave() override;
     // Scheduled on the device's local notifications under the id + 6000.
     void o_createNotification(std::int32_t id, const std::string& title, const std::string& message, double seconds,
                               std::int32_t type) override;

@@ -1,5 +1,6 @@
 #pragma once
 // The first boss level of the jellyfish: it flies in and charges one fish with a life after every move.
+// Its turns are engine::Boss2_1Rules.
 
 #include "ingame/BossAbstract.h"
 
@@ -7,19 +8,7 @@ namespace morvi::ingame {
 
 class Boss2_1 : public BossAbstract {
 public:
-    inline static const std::vector<std::int32_t> COST_VALUES = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    // Four-life fish sink out of reach; two-life ones stand out.
-    inline static const CostTable COST_VALUES_FISH = {{4, -100, false}, {3, 1, true}, {2, 4, false}, {1, 1, true}};
     Boss2_1();
-
-    std::int32_t _getLifesInLevel() const override { return 8; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 1; }
-    std::int32_t _getAch3() const override { return 2; }
-    std::int32_t _getAch4() const override { return 3; }
-
-protected:
-    void _changeCalcStatus(bool calculating) override;
 };
 
 }  // namespace morvi::ingame

@@ -1,5 +1,6 @@
 #pragma once
 // The second boss level of the jellyfish: every second move it charges a fish and its two nearest twins.
+// Its turns are engine::Boss2_2Rules.
 
 #include "ingame/BossAbstract.h"
 
@@ -7,28 +8,7 @@ namespace morvi::ingame {
 
 class Boss2_2 : public BossAbstract {
 public:
-    static constexpr std::int32_t BOSS_MOVE = 2;
-    static constexpr std::int32_t BLUE_TURN = 2;
-    inline static const std::vector<std::int32_t> COST_VALUES = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    inline static const CostTable COST_VALUES_FISH_1 = {{4, -100, false}, {3, 3, true}, {2, 1, true}, {1, 1, true}};
-    inline static const CostTable COST_VALUES_FISH_2 = {{4, -100, false}, {3, 1, true}, {2, 4, false}, {1, 1, true}};
     Boss2_2();
-
-    std::int32_t _getLifesInLevel() const override { return 10; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 1; }
-    std::int32_t _getAch3() const override { return 2; }
-    std::int32_t _getAch4() const override { return 3; }
-
-protected:
-    void _changeCalcStatus(bool calculating) override;
-
-    std::int32_t m_totalBossMoves = 0;
-    std::int32_t m_realMove = 0;
-
-public:
-    std::int32_t _getTotalBossMoves() const { return m_totalBossMoves; }
-    std::int32_t _getRealMove() const { return m_realMove; }
 };
 
 }  // namespace morvi::ingame

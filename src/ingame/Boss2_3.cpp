@@ -1,32 +1,17 @@
 #include "ingame/Boss2_3.h"
 
+#include "engine/boss/Boss2_3Rules.h"
 #include "ingame/BossManager.h"
 #include "playerProfile/GoldLogic.h"
 
 namespace morvi::ingame {
 
-Boss2_3::Boss2_3() : BossAbstract(LAST_TIME, BossManager::BOSS_2_ID, playerProfile::GoldLogic::_BOSS_GOLD_REWARD_2) {}
+Boss2_3::Boss2_3()
+    : BossAbstract(LAST_TIME, BossManager::BOSS_2_ID, playerProfile::GoldLogic::_BOSS_GOLD_REWARD_2,
+                   std::make_unique<engine::Boss2_3Rules>()) {}
 
-void Boss2_3::_changeCalcStatus(bool calculating) {
-    if (!o_isQualifyingMoveEnd(calculating)) return;
-    const std::int32_t kind = m_moveTimes[m_totalBossMoves];
-    m_totalBossMoves = (m_totalBossMoves + 1) % m_moveTimes.size();
-    if (kind == LIGHT) {
-        _bossCalcuation(true);
-        m_timeOut._addTimeOut(7, [this] {
-            _changeFishLife(1, true, false, 2, PRIORITY_BAD_POSITIONS, 1, true, &COST_VALUES_LIGHT);
-            _bossCalcuation(false);
-        });
-    } else if (kind == CREATE_FISH) {
-        _bossCalcuation(true);
-        _bossCalcuation(true);
-        // Each fish is chosen on the grid of its own moment.
-        for (const std::int32_t delay : {5, 30})
-            m_timeOut._addTimeOut(delay, [this] {
-                _createFishInEmptyGrid(1, PRIORITY_BEST_POSITIONS, 1, true, &OVERRIDE_COST_VALUES_FISH);
-                _bossCalcuation(false);
-            });
-    }
+std::size_t Boss2_3::_getTotalBossMoves() const {
+    return static_cast<const engine::Boss2_3Rules&>(_getRules())._getTotalBossMoves();
 }
 
 }  // namespace morvi::ingame

@@ -1,5 +1,6 @@
 #pragma once
-// The last boss level of the jellyfish: a cycle of a charge, a rest, two one-life fish and a rest; it leaves with a bang.
+// The last boss level of the jellyfish: a bolt, a rest, two one-life fish and a rest; it leaves with a bang.
+// Its turns are engine::Boss2_3Rules.
 
 #include "ingame/BossAbstract.h"
 
@@ -7,28 +8,10 @@ namespace morvi::ingame {
 
 class Boss2_3 : public BossAbstract {
 public:
-    static constexpr std::int32_t EMPTY = 0;
-    static constexpr std::int32_t LIGHT = 1;
-    static constexpr std::int32_t CREATE_FISH = 2;
-    // New fish: the fewer lives, the more their lines weigh.
-    inline static const CostTable OVERRIDE_COST_VALUES_FISH = {{4, 1, true}, {3, 2, true}, {2, 3, true}, {1, 4, true}};
-    inline static const CostTable COST_VALUES_LIGHT = {{4, -100, false}, {3, 1, true}, {2, 2, true}, {1, 8, false}};
     Boss2_3();
 
-    std::int32_t _getLifesInLevel() const override { return 20; }
-    std::int32_t _getAch1() const override { return 0; }
-    std::int32_t _getAch2() const override { return 1; }
-    std::int32_t _getAch3() const override { return 2; }
-    std::int32_t _getAch4() const override { return 3; }
-
-protected:
-    void _changeCalcStatus(bool calculating) override;
-
-    std::vector<std::int32_t> m_moveTimes = {EMPTY, LIGHT, EMPTY, CREATE_FISH};
-    std::size_t m_totalBossMoves = 1;
-
-public:
-    std::size_t _getTotalBossMoves() const { return m_totalBossMoves; }
+    // Turns taken so far (for tests).
+    std::size_t _getTotalBossMoves() const;
 };
 
 }  // namespace morvi::ingame

@@ -6,8 +6,6 @@
 
 #include "config/BitmapkontextNames.h"
 #include "engine/GameCoreMediator.h"
-#include "engine/core/managers/BossTransformMediator.h"
-#include "engine/core/vo/FishCrossVO.h"
 #include "engine/gameLogic/GameLogicClassic.h"
 #include "foundation/Constants.h"
 #include "graphics/animations/AnimationKeeper.h"
@@ -46,13 +44,12 @@ std::vector<std::unique_ptr<graphics::NewFishShot>>& leftFlights() {
 }
 }  // namespace
 
-BossAbstract::BossAbstract(std::int32_t typeBoss, std::string bossId, std::vector<std::int32_t> coinsRewards)
-    : m_typeBoss(typeBoss), m_bossId(std::move(bossId)), m_coinsRewards(std::move(coinsRewards)) {
-    for (std::int32_t cost = 0; cost < 40; ++cost) {
-        PRIORITY_BAD_POSITIONS.push_back(39 - cost);
-        PRIORITY_BEST_POSITIONS.push_back(cost);
-    }
-}
+BossAbstract::BossAbstract(std::int32_t typeBoss, std::string bossId, std::vector<std::int32_t> coinsRewards,
+                           std::unique_ptr<engine::BossRules> rules)
+    : m_typeBoss(typeBoss),
+      m_bossId(std::move(bossId)),
+      m_coinsRewards(std::move(coinsRewards)),
+      m_rules(std::move(rules)) {}
 
 BossAbstract::~BossAbstract() { _dispose(); }
 
@@ -74,10 +71,16 @@ void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* 
     const auto goalX = static_cast<std::int32_t>(w);
     const auto goalY = static_cast<std::int32_t>(h);
 
-    m_gameEngine = &gameCore._getGameEngine();
-    m_calcSlot = m_gameEngine->SIGNAL_CHANGE_CALCULATING_STATUS.add([this](bool c) { _changeCalcStatus(c); });
-    m_transform = dynamic_cast<engine::BossTransformMediator*>(m_gameEngine->_getManagerSuperWeapon(17));
-    if (m_transform) m_transformSlot = m_transform->SIGNAL_TRANSFORM_COMPLETED.add([this] { _transformCompleted(); });
+    // The rules listen to the engine from here on, after the level play.
+    m_rules->_init(
+        gameCore._getGameEngine(), &gameLogic,
+        [this](std::int32_t count) {
+            return std::min(count - 1, static_cast<std::int32_t>(o_random() * static_cast<double>(count)));
+        },
+        [this](GameEngine::GridPoint cell) { return o_flightFrames(cell); });
+    m_rules->SIGNAL_FISH_FLIGHT.add(
+        [this](GameEngine::GridPoint cell, std::int32_t lifes, std::int32_t frames) { o_showFlight(cell, lifes, frames); });
+    m_rules->SIGNAL_CHARGE.add([this](GameEngine::GridPoint cell) { o_showCharge(cell); });
 
     m_char = std::make_unique<BossChar>(m_bossId, startX, startY, goalX, goalY);
     m_char->SIGNAL_ANIMATION_COMPLETED.add([this] { _startGame(); });
@@ -89,11 +92,6 @@ void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* 
 
     m_levelSlot = m_gameLogic->SIGNAL_LEVEL_INFO_FROM_BOOS.add(
         [this](bool won, const std::string& grade) { _levelCompleted(won, grade); });
-    // A result ends the attempt: later landings take no turn and no second result follows.
-    m_resultSlot = m_gameLogic->SIGNAL_LEVEL_COMPLETED.add([this](bool, const std::string&) {
-        m_resultReported = true;
-        if (m_gameLogic) m_gameLogic->_pauseChecking(true);
-    });
 
     if (m_gStage) {
         m_gStage->_addGraphics(m_char->_getGraphics());
@@ -129,6 +127,8 @@ void BossAbstract::_update() {
     if (m_disposed) return;
     if (m_char) m_char->_update();
     if (m_disposed) return;
+    m_rules->_update();
+    if (m_disposed) return;
     m_timeOut._update();
     std::erase_if(m_flights, [](const auto& f) { return f->removed() && f->linkedIn() == nullptr; });
     o_sweepLeftFlights();
@@ -145,154 +145,54 @@ void BossAbstract::_update() {
     }
 }
 
-bool BossAbstract::o_isQualifyingMoveEnd(bool calculating) const {
-    return !calculating && !m_disposed && !m_resultReported && m_bossMoves == 0 && m_gameEngine &&
-           m_gameEngine->_isEntityInEngineVector({0, 6});
-}
-
-void BossAbstract::_bossCalcuation(bool calculating) {
-    if (!m_gameEngine) return;
-    if (calculating) {
-        ++m_bossMoves;
-        m_gameEngine->_changeCalculatingStatus(true);
-    } else if (m_bossMoves > 0) {
-        m_gameEngine->_changeCalculatingStatus(false);
-        --m_bossMoves;
-    }
-}
-
-std::vector<GameEngine::GridPoint> BossAbstract::o_select(const std::vector<std::int32_t>& costValues,
-                                                          std::int32_t costDimensions, bool empty,
-                                                          const CostTable* lifes, const NeighborTable* neighbours) {
-    const GameEngine::CostGrid& grid = m_gameEngine->_getOnlyLifesColisionGrid({0}, false, lifes, neighbours);
-    std::vector<GameEngine::GridPoint> cells =
-        m_gameEngine->_getCollisionPositionByCollisionGrid(grid, &costValues, empty, costDimensions);
-    if (empty)
-        std::erase_if(cells, [this](const GameEngine::GridPoint& p) { return m_reserved.contains({p.x, p.y}); });
-    return cells;
-}
-
-bool BossAbstract::o_hasFish(GameEngine::GridPoint cell) const {
-    return !m_gameEngine->_getEntitiesOnGridByType(cell.x, cell.y, 0).empty();
-}
-
-bool BossAbstract::_createFishInEmptyGrid(std::int32_t newFishLifes, const std::vector<std::int32_t>& costValues,
-                                          std::int32_t costDimensions, bool randomPositionFromSelection,
-                                          const CostTable* overrideCostByFishLifes,
-                                          const NeighborTable* overrideCostByNeighborsCount) {
-    if (m_disposed || !m_gameEngine) return false;
-    std::vector<GameEngine::GridPoint> cells =
-        o_select(costValues, costDimensions, true, overrideCostByFishLifes, overrideCostByNeighborsCount);
-    if (cells.empty()) return false;
-    _bossCalcuation(true);
-    std::size_t pick = 0;
-    if (randomPositionFromSelection)
-        pick = std::min(cells.size() - 1, static_cast<std::size_t>(o_random() * static_cast<double>(cells.size())));
-    const GameEngine::GridPoint cell = cells[pick];
-    m_reserved.insert({cell.x, cell.y});
-
+std::int32_t BossAbstract::o_flightFrames(GameEngine::GridPoint cell) const {
     const double sx = m_char ? m_char->_positionX : 0;
     const double sy = m_char ? m_char->_positionY : 0;
-    const double ex = Constants::_getPixelX(cell.x);
-    const double ey = Constants::_getPixelY(cell.y);
-    const auto time = std::clamp(static_cast<std::int32_t>(std::hypot(ex - sx, ey - sy) / 7), 20, 35);
-    if (!m_gStage) {
-        // Without a stage the fish lands after the same flight time.
-        m_timeOut._addTimeOut(time - 1, [this, cell, newFishLifes] { o_land(cell, newFishLifes, nullptr); });
-        return true;
-    }
-    auto shot = std::make_unique<graphics::NewFishShot>(newFishLifes);
+    return static_cast<std::int32_t>(
+        std::hypot(Constants::_getPixelX(cell.x) - sx, Constants::_getPixelY(cell.y) - sy) / 7);
+}
+
+void BossAbstract::o_showFlight(GameEngine::GridPoint cell, std::int32_t lifes, std::int32_t frames) {
+    if (!m_gStage) return;
+    // The rules land the fish when the frames have run; the picture arrives with it.
+    auto shot = std::make_unique<graphics::NewFishShot>(lifes);
     graphics::NewFishShot* raw = shot.get();
-    shot->_setPosition(sx, sy);
-    shot->_setEndPosition(ex, ey);
-    shot->_setTime(time);
-    shot->_completed = [this, cell, newFishLifes, raw] { o_land(cell, newFishLifes, raw); };
+    shot->_setPosition(m_char ? m_char->_positionX : 0, m_char ? m_char->_positionY : 0);
+    shot->_setEndPosition(Constants::_getPixelX(cell.x), Constants::_getPixelY(cell.y));
+    shot->_setTime(frames);
     m_flights.push_back(std::move(shot));
     m_gStage->_addAmimation(raw);
-    return true;
 }
 
-void BossAbstract::o_land(GameEngine::GridPoint cell, std::int32_t lifes, graphics::NewFishShot* shot) {
-    if (m_disposed) return;
-    // The shot fades out by itself; _update frees it once the stage has let it go.
-    (void)shot;
-    m_reserved.erase({cell.x, cell.y});
-    if (o_hasFish(cell)) {
-        // Taken meanwhile: another empty cell, or none.
-        const std::optional<GameEngine::GridPoint> other = m_gameEngine->_getRandomEmptyPosition();
-        if (other && !m_reserved.contains({other->x, other->y}) && !o_hasFish(*other))
-            cell = *other;
-        else
-            cell = {-1, -1};
-    }
-    if (cell.x >= 0) {
-        auto fish = std::make_shared<engine::FishCrossVO>(lifes, cell.x, cell.y);
-        fish->_animationStartType = 1;
-        m_gameEngine->_createEntity(fish);
-    }
-    _bossCalcuation(false);
-}
-
-bool BossAbstract::_changeFishLife(std::int32_t life, bool releative, bool inCircle, std::int32_t maxTransforms,
-                                   const std::vector<std::int32_t>& costValues, std::int32_t costDimensions,
-                                   bool randomPositionFromSelection, const CostTable* overrideCostByFishLifes,
-                                   const NeighborTable* overrideCostByNeighborsCount) {
-    if (m_disposed || !m_gameEngine) return false;
-    std::vector<GameEngine::GridPoint> cells =
-        o_select(costValues, costDimensions, false, overrideCostByFishLifes, overrideCostByNeighborsCount);
-    if (cells.empty()) return false;
-    _bossCalcuation(true);
-    std::size_t pick = 0;
-    if (randomPositionFromSelection)
-        pick = std::min(cells.size() - 1, static_cast<std::size_t>(o_random() * static_cast<double>(cells.size())));
-    const GameEngine::GridPoint cell = cells[pick];
+void BossAbstract::o_showCharge(GameEngine::GridPoint cell) {
+    if (!m_gStage) return;
     const double cx = m_char ? m_char->_positionX : 0;
     const double cy = m_char ? m_char->_positionY : 0;
     const auto layer = LayerDepthConfiguration::CUSTOM_GRAPHICS;
-    if (m_gStage) {
-        auto boom = std::make_unique<graphics::TweenLightStartBoom>(layer);
-        boom->_setPosition(cx, cy);
-        graphics::AnimationKeeper::_play(*m_gStage, std::move(boom));
-        auto sparks = std::make_unique<graphics::EletricParticle>(18, 20, layer);
-        sparks->_setPosition(cx, cy);
-        graphics::AnimationKeeper::_play(*m_gStage, std::move(sparks));
-    }
-    for (std::int32_t step = 0; step <= 20; step += 5)
-        m_timeOut._addTimeOut(step, [=, this] { o_charge(cell, life, releative, inCircle, maxTransforms, step); });
-    return true;
+    auto boom = std::make_unique<graphics::TweenLightStartBoom>(layer);
+    boom->_setPosition(cx, cy);
+    graphics::AnimationKeeper::_play(*m_gStage, std::move(boom));
+    auto sparks = std::make_unique<graphics::EletricParticle>(18, 20, layer);
+    sparks->_setPosition(cx, cy);
+    graphics::AnimationKeeper::_play(*m_gStage, std::move(sparks));
+    // The bolt leaves as the rules strike.
+    for (std::int32_t step = 0; step <= engine::BossRules::CHARGE_FRAMES; step += 5)
+        m_timeOut._addTimeOut(step, [this, cell, step] { o_sparks(cell, step); });
 }
 
-void BossAbstract::o_charge(GameEngine::GridPoint cell, std::int32_t life, bool releative, bool inCircle,
-                            std::int32_t maxTransforms, std::int32_t step) {
-    if (m_disposed) return;
+void BossAbstract::o_sparks(GameEngine::GridPoint cell, std::int32_t step) {
+    if (m_disposed || !m_gStage) return;
     const double cx = m_char ? m_char->_positionX : 0;
     const double cy = m_char ? m_char->_positionY : 0;
     const auto layer = LayerDepthConfiguration::CUSTOM_GRAPHICS;
-    if (m_gStage) {
-        auto sparks = std::make_unique<graphics::EletricParticle>(5, 40, layer);
-        sparks->_setPosition(cx, cy);
-        graphics::AnimationKeeper::_play(*m_gStage, std::move(sparks));
-    }
-    if (step < 20) return;
-    if (m_gStage) {
-        auto bolt = std::make_unique<graphics::TweenLight>(layer);
-        bolt->_setGoalPosition(Constants::_getPixelX(cell.x), Constants::_getPixelY(cell.y));
-        bolt->_setPosition(cx, cy);
-        graphics::AnimationKeeper::_play(*m_gStage, std::move(bolt));
-    }
-    // The fish may have left its cell while the bolt charged: the hold ends at once.
-    if (!m_transform || !o_hasFish(cell)) {
-        _bossCalcuation(false);
-        return;
-    }
-    ++m_pendingChanges;
-    m_transform->_createChangeLifes(cell.x, cell.y, maxTransforms, life, releative, inCircle);
-}
-
-void BossAbstract::_transformCompleted() {
-    if (m_disposed || m_pendingChanges <= 0) return;
-    --m_pendingChanges;
-    _bossCalcuation(false);
+    auto sparks = std::make_unique<graphics::EletricParticle>(5, 40, layer);
+    sparks->_setPosition(cx, cy);
+    graphics::AnimationKeeper::_play(*m_gStage, std::move(sparks));
+    if (step < engine::BossRules::CHARGE_FRAMES) return;
+    auto bolt = std::make_unique<graphics::TweenLight>(layer);
+    bolt->_setGoalPosition(Constants::_getPixelX(cell.x), Constants::_getPixelY(cell.y));
+    bolt->_setPosition(cx, cy);
+    graphics::AnimationKeeper::_play(*m_gStage, std::move(bolt));
 }
 
 void BossAbstract::_levelCompleted(bool, const std::string&) {
@@ -423,8 +323,8 @@ void BossAbstract::o_sweepLeftFlights() {
 
 void BossAbstract::_dispose() {
     if (m_disposed) return;
-    while (m_bossMoves > 0) _bossCalcuation(false);
-    m_bossMoves = 0;
+    // The holds first, while nothing else has changed.
+    if (m_rules) m_rules->_dispose();
     m_disposed = true;
     m_alive.reset();
     if (m_planContainer) {
@@ -436,11 +336,7 @@ void BossAbstract::_dispose() {
         gui::StaticManager::_setPlane(m_planRight_1);
         m_planRight_1 = nullptr;
     }
-    if (m_gameEngine) m_gameEngine->SIGNAL_CHANGE_CALCULATING_STATUS.remove(m_calcSlot);
-    if (m_gameLogic) {
-        m_gameLogic->SIGNAL_LEVEL_INFO_FROM_BOOS.remove(m_levelSlot);
-        m_gameLogic->SIGNAL_LEVEL_COMPLETED.remove(m_resultSlot);
-    }
+    if (m_gameLogic) m_gameLogic->SIGNAL_LEVEL_INFO_FROM_BOOS.remove(m_levelSlot);
     SIGNAL_START_GAME.removeAll();
     if (m_char) {
         if (m_charOnStage && m_gStage) m_gStage->_removeGraphics(m_char->_getGraphics());
@@ -455,7 +351,6 @@ void BossAbstract::_dispose() {
     }
     m_flights.clear();
     o_sweepLeftFlights();
-    m_reserved.clear();
     // Bubbles not collected yet are paid now and the win is reported, so leaving never loses them.
     std::int32_t unpaid = 0;
     for (Bubble& b : m_bubbles) {
@@ -475,13 +370,10 @@ void BossAbstract::_dispose() {
     if (unpaid > 0) playerProfile::GoldLogic::_addGold(unpaid);
     if (pending) o_reportWin();
     m_totalRewards = 0;
-    if (m_transform) m_transform->SIGNAL_TRANSFORM_COMPLETED.remove(m_transformSlot);
     m_timeOut._clear();
     m_gameCore = nullptr;
     m_gStage = nullptr;
     m_gameLogic = nullptr;
-    m_gameEngine = nullptr;
-    m_transform = nullptr;
 }
 
 }  // namespace morvi::ingame

@@ -1,7 +1,5 @@
 #include "ingame/BossManager.h"
 
-#include <algorithm>
-
 #include "ingame/Boss1_1.h"
 #include "ingame/Boss1_2.h"
 #include "ingame/Boss1_3.h"
@@ -11,9 +9,7 @@
 
 namespace morvi::ingame {
 
-bool BossManager::_isBossInLevel(const std::string& levelId) {
-    return std::find(BOSS_LEVELS.begin(), BOSS_LEVELS.end(), levelId) != BOSS_LEVELS.end();
-}
+bool BossManager::_isBossInLevel(const std::string& levelId) { return engine::BossRoster::_isBossLevel(levelId); }
 
 void BossManager::_init(engine::GameCoreMediator* gameCore, gstage::IGstageII* gStage,
                         engine::GameLogicClassic* gameLogic, gui::GUIManager* guiManager,

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/boss/BossRoster.h"
+
 namespace morvi::platform {
 class Runtime;
 }
@@ -41,10 +43,8 @@ public:
     static inline const std::string BOSS_LEVEL_START_VIDEO_FIRST_TIME = "none";
     static inline const std::string WORLD_OPEN_PLAY_VIDEO_FIRST_TIME = "classic/world_1";
 
-    // The six levels of the registry, three per boss.
-    static inline const std::array<std::string, 6> BOSS_LEVELS = {
-        "classic/world_1/level_27", "classic/world_1/level_28", "classic/world_1/level_29",
-        "classic/world_2/level_42", "classic/world_2/level_43", "classic/world_2/level_44"};
+    // The six levels of the registry, three per boss: those of the rules' roster.
+    static inline const std::array<std::string, 6>& BOSS_LEVELS = engine::BossRoster::LEVELS;
     // Declared for later worlds; not in the registry, so they play as ordinary levels.
     static inline const std::array<std::string, 9> DECLARED_LEVELS = {
         "classic/world_3/level_57", "classic/world_3/level_58", "classic/world_3/level_59",

@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#include <pugixml.hpp>
 
 #include "controller/DemoLevel.h"
 #include "platform/render/SdlPngFile.h"
+#include "playerProfile/GoldLogic.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
@@ -35,6 +39,92 @@ TEST(DemoLevelTest, ALevelPlayedByItsBestWayIsWonAndWrittenToTheProfile) {
     for (const auto& entry : std::filesystem::directory_iterator(data))
         if (testsupport::readText(entry.path()).find("classic/world_0/level_3") != std::string::npos) stored = true;
     EXPECT_TRUE(stored) << "the result is in the player's stores";
+}
+
+// classic/world_0/level_0 won by its one tap at frame 171 gives its result at
+// frame 199 and flies its three coin shares (1, 2, 3) from frame 263 on: a
+// game closed at frame 240 has stored the result, and with it every coin.
+TEST(DemoLevelTest, CoinsStillFlyingWhenTheGameClosesAreInTheStoredBalance) {
+    TemporaryFolder folder("morvi-demo-level-coins");
+    const auto script = folder.path() / "win.txt";
+    std::ofstream(script) << "wait 170\ntap-cell 2 2\n";
+    const auto data = folder.path() / "data";
+    const auto events = folder.path() / "events.txt";
+    const auto run = testsupport::runTool(MORVI_BINARY,
+                                          {"--headless", "--frames", "240", "--data-dir", data.string(),
+                                           "--demo-level", "classic/world_0/level_0", "--script", script.string(),
+                                           "--events", events.string()},
+                                          folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string played = testsupport::readText(events);
+    ASSERT_NE(played.find("\"event\":\"levelResult\""), std::string::npos) << played;
+    EXPECT_EQ(played.find("\"balance\":201"), std::string::npos) << "no share had landed yet: " << played;
+    const std::string global = testsupport::readText(data / "global_v1.0.json");
+    EXPECT_NE(global.find("\"globalGold\":\"206\""), std::string::npos) << global;
+}
+
+// Each boss level as shipped, from a fresh profile, tapping its best way's
+// cells one move after another (each move and the boss's action given time
+// to end), then the bubbles of a first defeat: won with the gold fish.
+class DemoBossLevel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DemoBossLevel, IsWonByItsBestWayWithItsBoss) {
+    const std::string id = GetParam();
+    pugi::xml_document level;
+    ASSERT_TRUE(level.load_file((std::string(MORVI_LEVELS_DIR) + "/" + id + ".xml").c_str()));
+    std::string way = level.child("level").attribute("bestWay").value();
+    ASSERT_FALSE(way.empty());
+    std::string script = "wait 250\n";
+    for (char& c : way)
+        if (c == ';' || c == ',') c = ' ';
+    std::stringstream cells(way);
+    for (std::int32_t x = 0, y = 0; cells >> x >> y;)
+        script += "tap-cell " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n";
+    // A bubble may lie under another until that one is collected: twice over.
+    const auto& rewards = id.find("world_1") != std::string::npos ? playerProfile::GoldLogic::_BOSS_GOLD_REWARD_1
+                                                                    : playerProfile::GoldLogic::_BOSS_GOLD_REWARD_2;
+    script += "wait 200\n";
+    for (int pass = 0; pass < 2; ++pass)
+        for (const std::int32_t coins : rewards) script += "tap-text +" + std::to_string(coins) + "\nwait 30\n";
+    TemporaryFolder folder("morvi-demo-boss-level");
+    const auto file = folder.path() / "way.txt";
+    std::ofstream(file) << script;
+    const auto run = testsupport::runTool(MORVI_BINARY,
+                                          {"--headless", "--frames", "4200", "--data-dir", (folder.path() / "data").string(),
+                                           "--demo-level", id, "--script", file.string()},
+                                          folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("morvi: level " + id + " won, rank ach4"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, DemoBossLevel,
+                         ::testing::Values("classic/world_1/level_27", "classic/world_1/level_28",
+                                           "classic/world_1/level_29", "classic/world_2/level_42",
+                                           "classic/world_2/level_43", "classic/world_2/level_44"));
+
+// A line that loses classic/world_2/level_42 whatever its boss draws: the
+// result's own rank counts the taps left (at least "ach1" on a boss level),
+// but a loss stores none, and the event says what the profile keeps.
+TEST(DemoLevelTest, ALostLevelsResultEventCarriesTheStoredRank) {
+    TemporaryFolder folder("morvi-demo-level-lost");
+    const auto script = folder.path() / "lose.txt";
+    std::string taps = "wait 250\ntap-cell 3 0\nwait 300\n";
+    for (int i = 0; i < 7; ++i) taps += "tap-cell 0 3\nwait 300\n";
+    std::ofstream(script) << taps;
+    const auto events = folder.path() / "events.txt";
+    const auto run = testsupport::runTool(MORVI_BINARY,
+                                          {"--headless", "--frames", "2800", "--data-dir", (folder.path() / "data").string(),
+                                           "--demo-level", "classic/world_2/level_42", "--script", script.string(),
+                                           "--events", events.string()},
+                                          folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("morvi: level classic/world_2/level_42 lost, rank ach1"), std::string::npos) << run.err;
+    const std::string played = testsupport::readText(events);
+    EXPECT_NE(played.find("\"event\":\"levelResult\",\"id\":\"classic/world_2/level_42\",\"victory\":false,"
+                          "\"rank\":\"none\""),
+              std::string::npos)
+        << played;
+    EXPECT_NE(played.find("\"goldFish\":false"), std::string::npos) << played;
 }
 
 TEST(DemoLevelTest, AnUnknownLevelOrSkinIsRefused) {

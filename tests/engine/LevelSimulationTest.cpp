@@ -42,7 +42,10 @@ TEST(LevelSimulationTest, TapsAndBestScoreAsTheGameDerivesThem) {
                    {"1", "classic/world_2/level_0", 1},
                    {"1", "classic/world_2/level_1", 2},
                    {"3", "classic/world_0/level_23", 3},
-                   {"0", "", 0}};
+                   {"0", "", 0},
+                   // A boss gives its own taps, whatever the file says.
+                   {"3", "classic/world_1/level_27", 11},
+                   {"1", "classic/world_2/level_42", 8}};
     for (const auto& row : tapRows)
         EXPECT_EQ(LevelSimulation::_levelTaps(level(std::string("lifes=\"") + row.lifes + "\"", ""), row.levelId),
                   row.taps)

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "engine/GameCoreHarness.h"
+#include "engine/boss/BossRules.h"
 #include "engine/core/vo/FishLifesVO.h"
+#include "foundation/Constants.h"
+#include "levelgen/MoveRunner.h"
+#include "levelgen/ShotSpeedLease.h"
 #include "ingame/Boss1_2.h"
 #include "graphics/PresentFixture.h"
 #include "ingame/HudScene.h"
@@ -17,6 +25,7 @@
 #include "ingame/BossAbstract.h"
 #include "ingame/BossChar.h"
 #include "ingame/BossManager.h"
+#include "ingame/PlayerProgressConst.h"
 #include "config/BitmapkontextNames.h"
 #include "config/GraphicsDatabase.h"
 #include "gstage/GraphicsDatabase.h"
@@ -42,6 +51,18 @@ engine::GameCoreMediator::Level shipped(const std::string& id) {
     const std::string path = std::string(MORVI_LEVELS_DIR) + "/" + id + ".xml";
     EXPECT_TRUE(document->load_file(path.c_str())) << path;
     return document;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> bestWayOf(const std::string& id) {
+    const auto document = shipped(id);
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+    std::stringstream steps(document->child("level").attribute("bestWay").value());
+    std::string step;
+    while (std::getline(steps, step, ';')) {
+        const std::size_t comma = step.find(',');
+        if (comma != std::string::npos) cells.emplace_back(std::stoi(step.substr(0, comma)), std::stoi(step.substr(comma + 1)));
+    }
+    return cells;
 }
 
 // A boss level on the game core, headless: the bosses of the registry built on
@@ -202,11 +223,12 @@ bool tapAny(BossGame& g, double pick) {
 }
 
 TEST(BossLevel, FirstBossThrowsATwoLifeFishAfterEachMove) {
-    // The same tap on the same grid, with and without the boss.
+    // The same tap on the same grid, with and without the boss: the first of the best way.
     const std::string id = "classic/world_1/level_27";
+    const auto [tapX, tapY] = bestWayOf(id).front();
     engine::test::Game plain;
     plain.mediator._setLevel(shipped(id), "test/level");
-    plain.tap(1, 0);
+    ASSERT_TRUE(plain.tap(tapX, tapY));
     plain.settle();
     std::int32_t plainFish = 0;
     for (std::int32_t x = 0; x < 6; ++x)
@@ -215,7 +237,7 @@ TEST(BossLevel, FirstBossThrowsATwoLifeFishAfterEachMove) {
     BossGame g;
     g.load(id);
     g.enter();
-    g.game.tap(1, 0);
+    ASSERT_TRUE(g.game.tap(tapX, tapY));
     ASSERT_TRUE(g.settle());
     EXPECT_EQ(g.boss()->_getBossMoves(), 0);
     EXPECT_EQ(g.engine()._getTotalCalculating(), 0);
@@ -389,6 +411,124 @@ TEST(BossLevel, SoakEveryAttemptEndsOnceWithASoundGrid) {
             // A first defeat waits for its bubbles; leaving pays them and reports the win.
             g.game.mediator._clean();
             EXPECT_EQ(g.results.size(), 1u);
+        }
+}
+
+// Each piece as (kind, column, row, lives, ice), in one order.
+using GridText = std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool>>;
+GridText gridText(const std::vector<engine::SettingsPtr>& pieces) {
+    GridText text;
+    for (const auto& piece : pieces) {
+        const auto* fish = dynamic_cast<const engine::FishLifesVO*>(piece.get());
+        text.emplace_back(piece->_id, piece->_xGrid, piece->_yGrid, fish ? fish->_lifes : 0, fish && fish->_freeze);
+    }
+    std::sort(text.begin(), text.end());
+    return text;
+}
+std::vector<engine::SettingsPtr> gridOf(engine::GameEngine& engine) {
+    std::vector<engine::SettingsPtr> pieces;
+    for (const auto& list : engine._getDataStructure()->_getAllEntities())
+        for (const auto& record : list) pieces.push_back(record->_clone());
+    return pieces;
+}
+
+// The level tools play a boss level with the game's own boss rules: the same
+// taps with the same draws (the cells picked, the flight times the game's
+// screen gave) leave the same cells, lives and turn counters move by move,
+// and the tools' play keeps the counters these tests expect of the game.
+TEST(BossLevel, TheToolsPlayTheBossAsTheGameDoesDrawForDraw) {
+    for (const Roster& r : ROSTER)
+        for (const std::uint64_t seed : {1u, 2u}) {
+            SCOPED_TRACE(r.level + " seed " + std::to_string(seed));
+            BossGame g(seed);
+            // Without a stage only the boss draws from the runtime.
+            std::mt19937_64 source(seed);
+            std::vector<double> drawn;
+            g.runtime.setRandomSource([&] {
+                drawn.push_back(static_cast<double>(source() >> 11) * 0x1.0p-53);
+                return drawn.back();
+            });
+            g.load(r.level);
+            ASSERT_GT(g.enter(), 0);
+            std::vector<std::int32_t> flights;
+            g.boss()->_getRules().SIGNAL_FISH_FLIGHT.add(
+                [&](engine::BossRules::GridPoint, std::int32_t, std::int32_t frames) { flights.push_back(frames); });
+
+            const levelgen::ShotSpeedLease lease(foundation::Constants::_FISH_SHOT_SPEED);
+            std::vector<engine::SettingsPtr> pieces = gridOf(g.engine());
+            std::int32_t turn = g.boss()->_getRules()._getTurnState();
+            std::size_t draws = 0;
+            std::size_t flown = 0;
+            std::mt19937 taps(static_cast<std::uint32_t>(seed));
+            std::vector<std::int32_t> turns;
+            for (int move = 0; move < 12 && g.results.empty(); ++move) {
+                const auto cells = g.fishCells();
+                if (cells.empty()) break;
+                const auto [x, y] = cells[taps() % cells.size()];
+                ASSERT_TRUE(g.game.tap(x, y));
+                ASSERT_TRUE(g.settle());
+
+                levelgen::MoveRunner::Boss boss;
+                boss.levelId = r.level;
+                boss.turnState = turn;
+                boss.pick = [&](std::int32_t count) {
+                    EXPECT_LT(draws, drawn.size()) << "the tools draw more than the game";
+                    const double value = draws < drawn.size() ? drawn[draws] : 0;
+                    ++draws;
+                    return std::min(count - 1, static_cast<std::int32_t>(value * count));
+                };
+                boss.flightFrames = [&](engine::BossRules::GridPoint) {
+                    return flown < flights.size() ? flights[flown++] : engine::BossRules::MIN_FLIGHT_FRAMES;
+                };
+                const levelgen::MoveRunner::Move played = levelgen::MoveRunner::_tap(6, 6, pieces, {x, y}, boss);
+                ASSERT_TRUE(played.finished);
+                EXPECT_EQ(gridText(played.after), gridText(gridOf(g.engine()))) << "move " << move;
+                EXPECT_EQ(played.turnState, g.boss()->_getRules()._getTurnState()) << "move " << move;
+                EXPECT_EQ(draws, drawn.size()) << "move " << move;
+                EXPECT_EQ(flown, flights.size()) << "move " << move;
+                pieces = played.after;
+                turn = played.turnState;
+                // Only a move that leaves fish is the boss's turn.
+                const auto& judged = played.judged();
+                if (std::any_of(judged.begin(), judged.end(), [](const auto& p) { return p->_id == SettingsVO::FISH_CROSS; }))
+                    turns.push_back(turn);
+            }
+            // The tools' counters run as the game's tests expect: the big fish's
+            // strong turn comes every fourth, the jellyfish's last cycle starts
+            // at its bolt and wraps after four.
+            const std::int32_t first = r.level == "classic/world_1/level_28" ? 1 : r.level == "classic/world_2/level_44" ? 2 : -1;
+            if (first >= 0) {
+                for (std::size_t i = 0; i < turns.size(); ++i) {
+                    EXPECT_EQ(turns[i], static_cast<std::int32_t>((i + static_cast<std::size_t>(first)) % 4));
+                }
+            }
+        }
+}
+
+// Every boss level as shipped is won by its best way through the game core
+// with its boss, whatever the boss draws, with the gold fish's taps left.
+TEST(BossLevel, EveryBestWayWinsWithItsBossOnAnySeed) {
+    for (const Roster& r : ROSTER)
+        for (const std::uint64_t seed : {1u, 7u, 23u}) {
+            SCOPED_TRACE(r.level + " seed " + std::to_string(seed));
+            // The shots fly as the progress gates have them on a level past the first world.
+            const levelgen::ShotSpeedLease lease(PlayerProgressConst::_shotSpeed(0, false));
+            BossGame g(seed);
+            g.load(r.level);
+            ASSERT_GT(g.enter(), 0);
+            const auto way = bestWayOf(r.level);
+            ASSERT_FALSE(way.empty());
+            // Some draws let the way clear the grid before its last tap.
+            for (const auto& [x, y] : way) {
+                if (!g.results.empty() || !g.filled()) break;
+                ASSERT_TRUE(g.game.tap(x, y)) << "nothing to tap on " << x << "," << y;
+                ASSERT_TRUE(g.settle());
+            }
+            // A last boss flies off first and may pay its bubbles; leaving pays them and reports the win.
+            for (int i = 0; i < 400 && g.results.empty(); ++i) g.frame();
+            g.game.mediator._clean();
+            ASSERT_EQ(g.results.size(), 1u);
+            EXPECT_EQ(g.results.front(), "ach4");
         }
 }
 

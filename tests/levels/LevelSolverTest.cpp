@@ -1,5 +1,6 @@
 // The solver on small grids whose best score is known, and against a plain
-// replay of every tap sequence through the game's level play.
+// replay of every tap sequence through the game's level play; the boss
+// levels' line search on two grids whose answer is known.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/level/LevelFile.h"
 #include "engine/simulation/LevelSimulation.h"
+#include "levelgen/BossLevelSolver.h"
 #include "levelgen/LevelSolver.h"
 
 namespace {
@@ -174,6 +176,68 @@ TEST(LevelSolver, AgreesWithPlayingEveryTapSequence) {
     }
     // The grids are drawn so that most can be won; a comparison of lost grids alone proves little.
     EXPECT_GE(winnableRounds, 20);
+}
+
+}  // namespace
+
+namespace {
+
+using morvi::levelgen::BossLevelSolver;
+
+// Two grids that were shipped before boss levels were solved with their
+// bosses: the jellyfish's first level could not be won at all, the big fish's
+// last has a short line that its fish never spoil.
+const std::string OLD_JELLY_FIRST = fish(2, 1, 1) + fish(4, 1, 1) + fish(3, 3, 1) + fish(0, 4, 1) + fish(2, 4, 1) +
+                                    fish(3, 5, 2);
+const std::string OLD_BIG_FISH_LAST = fish(2, 0, 1) + fish(0, 1, 1) + fish(3, 1, 2) + fish(5, 1, 2) + fish(2, 2, 2) +
+                                      fish(5, 3, 1);
+
+BossLevelSolver::Solution solveBoss(const std::string& id, const std::string& pieces,
+                                    const BossLevelSolver::Limits& limits = {}) {
+    const LevelFile file = level(0, pieces);
+    return BossLevelSolver::_solve(id, 6, 6, file._settings, LevelSimulation::_levelTaps(file, id), 11, limits);
+}
+
+TEST(BossLevelSolver, ProvesALineOverEveryDrawOrThatNoneWins) {
+    const BossLevelSolver::Solution none = solveBoss("classic/world_2/level_42", OLD_JELLY_FIRST);
+    EXPECT_TRUE(none.complete);
+    EXPECT_EQ(none.proof, BossLevelSolver::Proof::None);
+    EXPECT_TRUE(none.bestWay.empty());
+
+    const BossLevelSolver::Solution line = solveBoss("classic/world_1/level_29", OLD_BIG_FISH_LAST);
+    ASSERT_EQ(line.proof, BossLevelSolver::Proof::EveryDraw);
+    EXPECT_EQ(line._proofText(), "every draw");
+    EXPECT_EQ(morvi::levelgen::LevelSolver::_wayText(line.bestWay), "3,1;2,2;3,1");
+    EXPECT_EQ(line.tapsLeft, 11);
+    EXPECT_GE(line.turns, 1);
+    ASSERT_FALSE(line.combos.empty());
+    EXPECT_GT(line.bestScore, 0);
+    // The line wins with the boss as the game plays it, on any seed.
+    const LevelFile file = level(14, OLD_BIG_FISH_LAST);
+    std::vector<LevelSimulation::Action> taps;
+    for (const auto& cell : line.bestWay) taps.push_back({LevelSimulation::Action::Type::Tap, cell.x, cell.y, 0, 0});
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+        LevelSimulation::Options options;
+        options.shotSpeed = 11;
+        options.seed = seed;
+        options.levelId = "classic/world_1/level_29";
+        const LevelSimulation::Outcome played = LevelSimulation::_play(file, taps, options);
+        EXPECT_EQ(played.result, "won") << seed;
+        EXPECT_EQ(played.tapsLeft, 11) << seed;
+        EXPECT_EQ(played.rank, "ach4") << seed;
+    }
+}
+
+TEST(BossLevelSolver, FallsBackToSeededDrawsWhenEveryDrawIsTooMany) {
+    // No step of a line may face more than no outcome at all: every draw is too many.
+    BossLevelSolver::Limits limits;
+    limits.maxWorlds = 0;
+    limits.seeds = 12;
+    const BossLevelSolver::Solution line = solveBoss("classic/world_1/level_29", OLD_BIG_FISH_LAST, limits);
+    ASSERT_EQ(line.proof, BossLevelSolver::Proof::Seeds);
+    EXPECT_EQ(line._proofText(), "12 seeds");
+    EXPECT_EQ(line.outcomes, 12u);
+    EXPECT_FALSE(line.bestWay.empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The shipped level tree: its shape, every level's file, its plan, its best
-// way played as the game plays it, and an exhaustive solve that nothing
-// beats the listed best score. Sanitizer builds solve a sample only.
+// way played as the game plays it (a boss level's with its boss, on a few
+// seeds), and an exhaustive solve that nothing beats the listed best score.
+// The proofs that a boss level's line wins whatever the boss draws are the
+// level generator's, recorded in the file. Sanitizer builds solve a sample
+// only.
 
 #include <gtest/gtest.h>
 
@@ -93,11 +96,12 @@ std::vector<std::pair<std::int32_t, std::int32_t>> cellsOf(const std::string& be
     return cells;
 }
 
-std::int32_t playTaps(const Shipped& level) {
-    const std::string id = level.plan._levelId();
-    const std::int32_t boss = LevelPlan::_bossTaps(id);
-    return boss > 0 ? boss : LevelSimulation::_levelTaps(level.file, id);
-}
+std::int32_t playTaps(const Shipped& level) { return LevelSimulation::_levelTaps(level.file, level.plan._levelId()); }
+
+bool isBoss(const Shipped& level) { return level.plan.role == LevelPlan::Role::Boss; }
+
+// Seeds a boss level's best way is played on with its boss.
+constexpr std::uint64_t BOSS_SEEDS = 4;
 
 TEST(ShippedLevels, TheTreeHasTheShapeTheGameExpects) {
     pugi::xml_document index;
@@ -208,7 +212,7 @@ TEST(ShippedLevels, EveryLevelKeepsToItsPlan) {
                 }
                 break;
             }
-            case LevelPlan::Role::Boss:
+            case LevelPlan::Role::Boss: {
                 // The file carries the boss's taps; the boss adds cross fish
                 // to empty cells or lives to fish below 4.
                 EXPECT_EQ(level.file._lifes, LevelPlan::_bossTaps(plan._levelId()));
@@ -216,7 +220,14 @@ TEST(ShippedLevels, EveryLevelKeepsToItsPlan) {
                 EXPECT_LE(level.file._settings.size(), 12u);
                 for (const auto& piece : level.file._settings)
                     EXPECT_LT(static_cast<const morvi::engine::FishLifesVO&>(*piece)._lifes, 4);
+                // Its line was proved to win whatever the boss draws, and leaves the taps the plan asks for.
+                pugi::xml_document file;
+                ASSERT_TRUE(file.load_file(level.path.c_str()));
+                const std::string proof = file.child("level").attribute("bossProof").value();
+                EXPECT_TRUE(proof == "every draw" || proof == "1000 seeds") << proof;
+                EXPECT_TRUE(plan.spare.holds(playTaps(level) - static_cast<std::int32_t>(way.size())));
                 break;
+            }
             default: break;
         }
     }
@@ -238,6 +249,20 @@ TEST(ShippedLevels, EveryBestWayWinsWithTheListedBestScore) {
         LevelSimulation::Options options;
         options.shotSpeed = level.plan.shotSpeed;
         options.levelId = level.plan._levelId();
+        if (isBoss(level)) {
+            // With its boss the line wins on every seed, leaving its taps at the
+            // least; what it scores varies with the boss's fish, within the listed scores.
+            for (std::uint64_t seed = 0; seed < BOSS_SEEDS; ++seed) {
+                options.seed = seed;
+                const LevelSimulation::Outcome outcome = LevelSimulation::_play(level.file, taps, options);
+                EXPECT_EQ(outcome.result, "won") << "seed " << seed;
+                EXPECT_GE(outcome.tapsLeft, playTaps(level) - static_cast<std::int32_t>(taps.size())) << "seed " << seed;
+                EXPECT_GT(outcome.minScore, 0);
+                EXPECT_LE(outcome.minScore, outcome.bestScore);
+                for (const auto& played : outcome.actions) EXPECT_TRUE(played.accepted) << played.refused;
+            }
+            continue;
+        }
         const LevelSimulation::Outcome outcome = LevelSimulation::_play(level.file, taps, options);
         EXPECT_EQ(outcome.result, "won");
         EXPECT_EQ(outcome.score, outcome.bestScore);
@@ -262,7 +287,8 @@ TEST(ShippedLevels, NoTapSequenceBeatsTheListedBestScore) {
     for (unsigned t = 0; t < threads; ++t)
         workers.emplace_back([&] {
             for (std::size_t k = next.fetch_add(SOLVE_EVERY); k < levels.size(); k = next.fetch_add(SOLVE_EVERY)) {
-                if (!levels[k].file._valid) continue;
+                // A boss level's listed scores are its line's with the boss, not the grid's alone.
+                if (!levels[k].file._valid || isBoss(levels[k])) continue;
                 results[k].solution = LevelSolver::_solve(levels[k].file, playTaps(levels[k]), levels[k].plan.shotSpeed);
                 results[k].solved = true;
             }
@@ -271,6 +297,7 @@ TEST(ShippedLevels, NoTapSequenceBeatsTheListedBestScore) {
 
     for (std::size_t k = 0; k < levels.size(); k += SOLVE_EVERY) {
         const Shipped& level = levels[k];
+        if (isBoss(level)) continue;
         SCOPED_TRACE(level.path);
         ASSERT_TRUE(results[k].solved);
         const LevelSolver::Solution& solution = results[k].solution;

@@ -15,6 +15,7 @@
 #include "engine/core/vo/FishLaserCrossDiagonalVO.h"
 #include "engine/core/vo/FishLaserCrossVO.h"
 #include "engine/core/vo/FishRockVO.h"
+#include "engine/simulation/LevelSimulation.h"
 
 namespace morvi::levelgen {
 
@@ -209,15 +210,43 @@ std::string decimal(double value) {
 
 std::int32_t LevelGenerator::_playTaps(const std::string& levelId, std::int32_t fileTaps) {
     if (const std::int32_t boss = LevelPlan::_bossTaps(levelId); boss > 0) fileTaps = boss;
-    if (fileTaps == 1 && levelId != "classic/world_0/level_23" && levelId != "classic/world_2/level_0") return 2;
-    return fileTaps;
+    return engine::LevelSimulation::_levelTaps(fileTaps, levelId);
 }
+
+BossLevelSolver::Solution LevelGenerator::_solveBoss(const LevelPlan& plan, const std::vector<SettingsPtr>& pieces,
+                                                     std::int32_t playTaps, std::int32_t eased) {
+    BossLevelSolver::Limits limits;
+    limits.maxMoves = MAX_BOSS_MOVES;
+    limits.maxLine = playTaps - plan.spare.lo + (eased >= 2 ? 1 : 0);
+    return BossLevelSolver::_solve(plan._levelId(), N, N, pieces, playTaps, plan.shotSpeed, limits);
+}
+
+namespace {
+
+// A boss level fits when one line wins whatever the boss draws, the boss acts
+// on the way, and the line leaves the taps the plan asks for.
+std::string bossMisfit(const LevelPlan& plan, const LevelGenerator::Level& level, std::int32_t eased) {
+    const BossLevelSolver::Solution& boss = level.boss;
+    if (boss.proof == BossLevelSolver::Proof::None)
+        return boss.complete ? "no line wins whatever the boss draws" : "search with the boss too large";
+    const std::int32_t spare = level.playTaps - static_cast<std::int32_t>(boss.bestWay.size());
+    if (spare < plan.spare.lo || spare > plan.spare.hi + (eased >= 2 ? 1 : 0)) return "spare taps with the boss";
+    if (boss.turns < 1) return "the boss never acts on the line";
+    std::int32_t chain = 0;
+    for (const auto& combos : boss.combos)
+        for (const std::int32_t length : combos) chain = std::max(chain, length);
+    if (chain < plan.minChain - std::max(0, eased - 1)) return "best chain too short";
+    return {};
+}
+
+}  // namespace
 
 std::string LevelGenerator::_misfit(const LevelPlan& plan, const Level& level, std::int32_t eased) {
     const LevelSolver::Solution& solution = level.solution;
     if (!solution.complete) return "search too large";
     if (!solution.winnable) return "cannot be won";
     if (solution.bestScore <= 0) return "no combo";
+    if (plan.role == LevelPlan::Role::Boss) return bossMisfit(plan, level, eased);
     if (plan.role == LevelPlan::Role::TapHand) {
         if (solution.bestWay.empty() || solution.bestWay[0] != MoveRunner::Cell{plan.focusX, plan.focusY})
             return "the best way does not start at the hand";
@@ -260,7 +289,14 @@ LevelGenerator::Level LevelGenerator::_generate(const LevelPlan& plan, std::uint
         trial.pieces = drawing.draw(trial.taps);
         trial.playTaps = _playTaps(plan._levelId(), trial.taps);
         trial.solution = LevelSolver::_solve(N, N, trial.pieces, trial.playTaps, plan.shotSpeed, limits);
-        const double ms = trial.solution.milliseconds;
+        double ms = trial.solution.milliseconds;
+        // With its boss only a grid that alone takes a few taps, more than one.
+        if (plan.role == LevelPlan::Role::Boss && trial.solution.complete && trial.solution.winnable &&
+            trial.solution.fewestTaps >= 2 &&
+            trial.solution.fewestTaps <= trial.playTaps - plan.spare.lo + (eased >= 2 ? 1 : 0)) {
+            trial.boss = _solveBoss(plan, trial.pieces, trial.playTaps, eased);
+            ms += trial.boss.milliseconds;
+        }
         level.solveMs += ms;
         level.candidates = candidate + 1;
         if (!_misfit(plan, trial, eased).empty()) continue;
@@ -294,9 +330,19 @@ void LevelGenerator::_writeXml(const Level& level, pugi::xml_document& document)
     root.append_attribute("coeff") =
         decimal(solution.firstTaps > 0 ? static_cast<double>(solution.winningFirstTaps) / solution.firstTaps : 0)
             .c_str();
-    root.append_attribute("bestWay") = solution._bestWayText().c_str();
-    root.append_attribute("score") = solution._scoreText().c_str();
-    root.append_attribute("firstPaths") = solution.winningFirstTaps;
+    if (level.plan.role == LevelPlan::Role::Boss) {
+        // The line that wins whatever the boss draws, what it scores over the
+        // draws, and what it was proved against.
+        root.attribute("foundPaths") = static_cast<long long>(level.boss.outcomes);
+        root.append_attribute("bestWay") = LevelSolver::_wayText(level.boss.bestWay).c_str();
+        root.append_attribute("score") = LevelSolver::_comboText(level.boss.combos).c_str();
+        root.append_attribute("firstPaths") = solution.winningFirstTaps;
+        root.append_attribute("bossProof") = level.boss._proofText().c_str();
+    } else {
+        root.append_attribute("bestWay") = solution._bestWayText().c_str();
+        root.append_attribute("score") = solution._scoreText().c_str();
+        root.append_attribute("firstPaths") = solution.winningFirstTaps;
+    }
     for (const SettingsPtr& piece : level.pieces) root.append_copy(piece->_getPrototype().first_child());
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/boss/BossRoster.h"
+#include "engine/boss/BossRules.h"
 #include "platform/data/IllegalOperationError.h"
 
 namespace morvi::levelgen {
@@ -66,19 +68,18 @@ const std::vector<Lesson>& firstWorld() {
     return lessons;
 }
 
-// A boss level's own taps, and the taps its grid should take without the
-// boss: enough that the boss gets turns, few enough that the fish it brings
-// still leave the gold fish's taps (ach4) within reach.
+// The taps of a boss level's line, the one that wins whatever the boss
+// draws: enough that the boss takes turns, few enough that the gold fish's
+// taps (ach4) are left whatever it does.
 struct Boss {
     const char* levelId;
-    std::int32_t taps;
-    Range fewest;
+    Range line;
 };
 
 constexpr Boss kBosses[] = {
-    {"classic/world_1/level_27", 11, {3, 4}}, {"classic/world_1/level_28", 20, {5, 8}},
-    {"classic/world_1/level_29", 14, {4, 6}}, {"classic/world_2/level_42", 8, {2, 3}},
-    {"classic/world_2/level_43", 10, {3, 4}}, {"classic/world_2/level_44", 20, {5, 8}},
+    {"classic/world_1/level_27", {3, 6}}, {"classic/world_1/level_28", {5, 10}},
+    {"classic/world_1/level_29", {4, 8}}, {"classic/world_2/level_42", {3, 5}},
+    {"classic/world_2/level_43", {3, 6}}, {"classic/world_2/level_44", {5, 10}},
 };
 
 std::int32_t lerp(std::int32_t from, std::int32_t to, double t) {
@@ -103,9 +104,8 @@ std::vector<std::int32_t> LevelPlan::_allowedKinds() const {
 }
 
 std::int32_t LevelPlan::_bossTaps(const std::string& levelId) {
-    for (const Boss& boss : kBosses)
-        if (levelId == boss.levelId) return boss.taps;
-    return 0;
+    const std::unique_ptr<engine::BossRules> boss = engine::BossRoster::_makeRules(levelId);
+    return boss ? boss->_getLifesInLevel() : 0;
 }
 
 std::int32_t LevelPlan::_shotSpeed(std::int32_t world, std::int32_t index) {
@@ -197,7 +197,7 @@ LevelPlan LevelPlan::_forSlot(std::int32_t world, std::int32_t index) {
         plan.idea = "boss";
         plan.taps = {bossTaps, bossTaps};
         for (const Boss& boss : kBosses)
-            if (id == boss.levelId) plan.spare = {boss.taps - boss.fewest.hi, boss.taps - boss.fewest.lo};
+            if (id == boss.levelId) plan.spare = {bossTaps - boss.line.hi, bossTaps - boss.line.lo};
         plan.fish = {6, 10};
         plan.maxLifes = world == 1 ? 2 : 3;
         plan.minChain = 3;

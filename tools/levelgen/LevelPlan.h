@@ -25,7 +25,8 @@ public:
         TapHand,         // the first two levels: the hand points at the first tap
         WeaponTutorial,  // a super weapon is first shown; the level keeps a single tap
         FreeSolution,    // the hints are free: one clear way through
-        Boss,            // the boss gives the taps and adds to the grid after each move
+        Boss,            // the boss gives the taps and adds to the grid after each move; one line must
+                         // win whatever it draws, and `spare` is what that line leaves
     };
 
     static constexpr std::int32_t GRID = 6;

@@ -184,9 +184,9 @@ LevelSolver::Solution LevelSolver::_solve(const engine::LevelFile& level, std::i
     return _solve(level._gridX, level._gridY, level._settings, taps, shotSpeed, Limits());
 }
 
-std::string LevelSolver::Solution::_scoreText() const {
+std::string LevelSolver::_comboText(const std::vector<std::vector<std::int32_t>>& solutions) {
     std::string text;
-    for (const auto& combos : bestCombos) {
+    for (const auto& combos : solutions) {
         if (!text.empty()) text += ';';
         std::string one;
         for (std::int32_t length : combos) {
@@ -198,13 +198,17 @@ std::string LevelSolver::Solution::_scoreText() const {
     return text.empty() ? "0" : text;
 }
 
-std::string LevelSolver::Solution::_bestWayText() const {
+std::string LevelSolver::_wayText(const std::vector<MoveRunner::Cell>& way) {
     std::string text;
-    for (const MoveRunner::Cell cell : bestWay) {
+    for (const MoveRunner::Cell cell : way) {
         if (!text.empty()) text += ';';
         text += std::to_string(cell.x) + "," + std::to_string(cell.y);
     }
     return text;
 }
+
+std::string LevelSolver::Solution::_scoreText() const { return _comboText(bestCombos); }
+
+std::string LevelSolver::Solution::_bestWayText() const { return _wayText(bestWay); }
 
 }  // namespace morvi::levelgen

@@ -50,6 +50,11 @@ public:
 
     LevelSolver() = delete;
 
+    // "3,1;5": combo lengths, one list per solution ("0" for none), as the level file lists them.
+    static std::string _comboText(const std::vector<std::vector<std::int32_t>>& solutions);
+    // "2,3;0,0": taps, as the level file's best way.
+    static std::string _wayText(const std::vector<MoveRunner::Cell>& way);
+
     // Holds the shot speed for the solve; threads solving at one speed run side by side.
     static Solution _solve(std::int32_t gridX, std::int32_t gridY, const std::vector<engine::SettingsPtr>& pieces,
                            std::int32_t taps, std::int32_t shotSpeed, const Limits& limits);

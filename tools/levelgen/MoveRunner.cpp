@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/boss/BossRoster.h"
 #include "engine/core/GameEngine.h"
 #include "engine/core/managers/SuperWeaponManagers.h"
 #include "engine/core/vo/FishBlackHoleVO.h"
@@ -66,6 +67,16 @@ std::vector<MoveRunner::Cell> MoveRunner::_tapCells(std::int32_t gridX, std::int
 
 MoveRunner::Move MoveRunner::_tap(std::int32_t gridX, std::int32_t gridY, const std::vector<SettingsPtr>& pieces,
                                   Cell cell, std::int32_t maxFrames) {
+    return o_tap(gridX, gridY, pieces, cell, nullptr, maxFrames);
+}
+
+MoveRunner::Move MoveRunner::_tap(std::int32_t gridX, std::int32_t gridY, const std::vector<SettingsPtr>& pieces,
+                                  Cell cell, const Boss& boss, std::int32_t maxFrames) {
+    return o_tap(gridX, gridY, pieces, cell, &boss, maxFrames);
+}
+
+MoveRunner::Move MoveRunner::o_tap(std::int32_t gridX, std::int32_t gridY, const std::vector<SettingsPtr>& pieces,
+                                   Cell cell, const Boss* boss, std::int32_t maxFrames) {
     // No level of ours holds a big fish, the only user of the random source.
     std::mt19937_64 random(1);
     engine::GameEngine engine([&random] { return static_cast<double>(random() >> 11) * 0x1.0p-53; });
@@ -87,17 +98,38 @@ MoveRunner::Move MoveRunner::_tap(std::int32_t gridX, std::int32_t gridY, const 
         openCombo = 0;
     });
 
-    const SettingsPtr target =
-        frontPiece(engine._getEntitiesOnGrid(cell.x, cell.y));
+    std::unique_ptr<engine::BossRules> rules;
+    if (boss) {
+        rules = engine::BossRoster::_makeRules(boss->levelId);
+        if (!rules) throw platform::IllegalOperationError("no boss on that level");
+        move.boss = true;
+        // The grid of the move's end, before the boss's turn (which listens after this) can change it.
+        engine.SIGNAL_CHANGE_CALCULATING_STATUS.add([&, ended = false](bool calculating) mutable {
+            if (calculating || ended) return;
+            ended = true;
+            for (const auto& list : engine._getDataStructure()->_getAllEntities())
+                for (const SettingsPtr& record : list) move.atMoveEnd.push_back(record->_clone());
+        });
+        rules->_init(engine, nullptr, boss->pick, boss->flightFrames);
+        rules->_setTurnState(boss->turnState);
+    }
+
+    const SettingsPtr target = frontPiece(engine._getEntitiesOnGrid(cell.x, cell.y));
     if (!target) throw platform::IllegalOperationError("nothing to tap on that cell");
     engine._clickOnEntity(target);
-    while (engine._isCalculating() && move.frames < maxFrames) {
+    // As the game's frame: the engine, then the boss.
+    while ((engine._isCalculating() || (rules && !rules->_isIdle())) && move.frames < maxFrames) {
         engine._update();
+        if (rules) rules->_update();
         ++move.frames;
     }
-    move.finished = !engine._isCalculating();
+    move.finished = !engine._isCalculating() && (!rules || rules->_isIdle());
     for (const auto& list : engine._getDataStructure()->_getAllEntities())
         for (const SettingsPtr& record : list) move.after.push_back(record->_clone());
+    if (rules) {
+        move.turnState = rules->_getTurnState();
+        rules->_dispose();
+    }
     return move;
 }
 

@@ -2,12 +2,16 @@
 // plan, solves each with the game's rules engine (exhaustive within its taps)
 // and writes the level tree: the index, the category and one file per level.
 //
-//   levelgen OUT_FOLDER [--seed N] [--jobs N] [--world W]
+//   levelgen OUT_FOLDER [--seed N] [--jobs N] [--world W | --bosses]
 //
-// Every kept level is replayed from its file by its best way before the run
-// ends. Prints one line per level (plan, candidates, solve time) and the
-// totals. Exit 0 when every level was made and replays, 1 otherwise, 2 on a
-// bad command line.
+// A boss level is solved with its boss: its best way is a line that wins
+// whatever the boss draws, proved over every draw where that tree is small
+// enough, else over 1,000 seeded draw sequences (its "bossProof").
+// --world W makes one world, --bosses the six boss levels only; neither
+// rewrites the category files. Every kept level is replayed from its file by
+// its best way before the run ends (a boss level on a few seeds). Prints one
+// line per level (plan, candidates, solve time) and the totals. Exit 0 when
+// every level was made and replays, 1 otherwise, 2 on a bad command line.
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +35,9 @@ using levelgen::LevelPlan;
 
 namespace {
 
-constexpr const char* USAGE = "usage: levelgen OUT_FOLDER [--seed N] [--jobs N] [--world W]";
+constexpr const char* USAGE = "usage: levelgen OUT_FOLDER [--seed N] [--jobs N] [--world W | --bosses]";
+// Seeds a boss level's best way is replayed on.
+constexpr std::uint64_t BOSS_REPLAY_SEEDS = 8;
 
 bool number(const std::string& text, long long& value) {
     char* end = nullptr;
@@ -44,7 +50,8 @@ std::string replay(const std::filesystem::path& path, const LevelGenerator::Leve
     const engine::LevelFile file = engine::LevelFile::_readFile(path.string());
     if (!file._valid) return file._error;
     std::vector<engine::LevelSimulation::Action> taps;
-    for (const auto& cell : level.solution.bestWay) {
+    const bool boss = level.plan.role == LevelPlan::Role::Boss;
+    for (const auto& cell : boss ? level.boss.bestWay : level.solution.bestWay) {
         engine::LevelSimulation::Action tap;
         tap.x = cell.x;
         tap.y = cell.y;
@@ -53,7 +60,19 @@ std::string replay(const std::filesystem::path& path, const LevelGenerator::Leve
     engine::LevelSimulation::Options options;
     options.shotSpeed = level.plan.shotSpeed;
     options.levelId = level.plan._levelId();
-    // A boss level plays with the boss's taps, which the file carries too.
+    if (boss) {
+        // With its boss, whatever it draws: the taps the line leaves at the least.
+        for (std::uint64_t seed = 0; seed < BOSS_REPLAY_SEEDS; ++seed) {
+            options.seed = seed;
+            const auto outcome = engine::LevelSimulation::_play(file, taps, options);
+            if (outcome.result != "won")
+                return "the best way does not win with the boss on seed " + std::to_string(seed);
+            if (outcome.tapsLeft < level.boss.tapsLeft)
+                return "the best way leaves " + std::to_string(outcome.tapsLeft) + " taps on seed " +
+                       std::to_string(seed) + ", not " + std::to_string(level.boss.tapsLeft);
+        }
+        return {};
+    }
     const auto outcome = engine::LevelSimulation::_play(file, taps, options);
     if (outcome.result != "won") return "the best way does not win (" + outcome.result + ")";
     if (outcome.score != level.solution.bestScore || outcome.bestScore != level.solution.bestScore)
@@ -89,8 +108,13 @@ int main(int argc, char** argv) {
     long long seed = static_cast<long long>(LevelGenerator::SHIPPED_SEED);
     long long jobs = std::max(1u, std::thread::hardware_concurrency());
     long long onlyWorld = -1;
+    bool onlyBosses = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        if (word == "--bosses") {
+            onlyBosses = true;
+            continue;
+        }
         long long* target = word == "--seed" ? &seed : word == "--jobs" ? &jobs : word == "--world" ? &onlyWorld : nullptr;
         if (target) {
             if (i + 1 >= words.size() || !number(words[i + 1], *target)) {
@@ -105,7 +129,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (out.empty() || jobs < 1 || onlyWorld >= LevelPlan::WORLDS) {
+    if (out.empty() || jobs < 1 || onlyWorld >= LevelPlan::WORLDS || (onlyBosses && onlyWorld >= 0)) {
         std::fprintf(stderr, "%s\n", USAGE);
         return 2;
     }
@@ -113,8 +137,10 @@ int main(int argc, char** argv) {
     std::vector<LevelPlan> plans;
     for (std::int32_t world = 0; world < LevelPlan::WORLDS; ++world) {
         if (onlyWorld >= 0 && world != onlyWorld) continue;
-        for (std::int32_t index = 0; index < LevelPlan::LEVELS_PER_WORLD[static_cast<std::size_t>(world)]; ++index)
-            plans.push_back(LevelPlan::_forSlot(world, index));
+        for (std::int32_t index = 0; index < LevelPlan::LEVELS_PER_WORLD[static_cast<std::size_t>(world)]; ++index) {
+            LevelPlan plan = LevelPlan::_forSlot(world, index);
+            if (!onlyBosses || plan.role == LevelPlan::Role::Boss) plans.push_back(std::move(plan));
+        }
     }
     // Slots of one shot speed together, so the workers rarely wait for the speed.
     std::vector<std::size_t> order(plans.size());
@@ -135,7 +161,7 @@ int main(int argc, char** argv) {
     const double generateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     int failures = 0;
-    if (onlyWorld < 0 && !levelgen::LevelTreeWriter::_writeCategories(out)) {
+    if (onlyWorld < 0 && !onlyBosses && !levelgen::LevelTreeWriter::_writeCategories(out)) {
         std::fprintf(stderr, "levelgen: cannot write the category files under %s\n", out.string().c_str());
         return 1;
     }
@@ -170,6 +196,12 @@ int main(int argc, char** argv) {
                     level.solution.bestScore, static_cast<unsigned long long>(level.solution.winningWays),
                     level.candidates, level.eased, level.solution.states, level.solution.moves, level.finalSolveMs,
                     level.solveMs);
+        if (level.plan.role == LevelPlan::Role::Boss)
+            std::printf("%-26s with the boss: line %s leaves %d taps or more, proved over %s (%zu outcomes, %zu taps "
+                        "played), boss actions %d, scores %g to %g\n",
+                        id.c_str(), levelgen::LevelSolver::_wayText(level.boss.bestWay).c_str(), level.boss.tapsLeft,
+                        level.boss._proofText().c_str(), level.boss.outcomes, level.boss.moves, level.boss.turns,
+                        level.boss.minScore, level.boss.bestScore);
     }
     std::printf("levels %zu, failures %d; solving the kept levels: %.1f s of work (%zu taps played); "
                 "all candidates: %.1f s of work; wall time %.1f s on %lld workers\n",

@@ -5,6 +5,8 @@
 #include <limits>
 #include <random>
 
+#include "engine/boss/BossRoster.h"
+#include "engine/boss/BossRules.h"
 #include "engine/core/GameEngine.h"
 #include "engine/core/level/LevelFile.h"
 #include "engine/core/managers/BasicManager.h"
@@ -110,6 +112,20 @@ public:
             m_outcome.rank = rank;
             m_outcome.resultFrame = m_frame;
         });
+        // A boss listens last, as in the game; its exit and rewards are pictures only.
+        m_boss = BossRoster::_makeRules(options.levelId);
+        if (m_boss) {
+            m_boss->_init(m_engine, m_logic.get(), [this](std::int32_t count) { return draw(count); },
+                          [this](BossRules::GridPoint) {
+                              return BossRules::MIN_FLIGHT_FRAMES +
+                                     draw(BossRules::MAX_FLIGHT_FRAMES - BossRules::MIN_FLIGHT_FRAMES + 1);
+                          });
+            m_logic->SIGNAL_LEVEL_INFO_FROM_BOOS.add([this](bool, const std::string&) { m_logic->_bossSayLevelCompleted(); });
+        }
+    }
+
+    ~Run() {
+        if (m_boss) m_boss->_dispose();
     }
 
     Outcome play(const std::vector<Action>& actions) {
@@ -123,6 +139,7 @@ public:
         m_logic->_setLifes(m_outcome.taps);
         m_logic->_setGoldRewardOnFinishLevel(false);
         m_logic->_setMinMaxScore(minScore, bestScore);
+        if (m_boss) m_logic->_setBossLevel(m_boss->_getAch1(), m_boss->_getAch2(), m_boss->_getAch3(), m_boss->_getAch4());
         m_level._createIn(m_engine);
 
         std::size_t next = 0;
@@ -136,6 +153,7 @@ public:
             }
             m_engine._update();
             m_logic->_update();
+            if (m_boss) m_boss->_update();
             if (m_outcome.resultFrame >= 0) break;
             if (next == actions.size() && isQuiet()) break;
         }
@@ -159,7 +177,13 @@ private:
         const auto* boss =
             static_cast<const BossTransformMediator*>(m_engine._getManagerSuperWeapon(BasicManager::BOSS_TRANSFORM));
         return !m_engine._isCalculating() && !m_logic->_isResultCheckDue() && !m_logic->_isNoLifesCheckDue() &&
-               transform->_isIdle() && boss->_isIdle();
+               transform->_isIdle() && boss->_isIdle() && (!m_boss || m_boss->_isIdle());
+    }
+
+    // The boss's draws come from the run's seeded source, as the big fish's do.
+    std::int32_t draw(std::int32_t count) {
+        const double value = static_cast<double>(m_random() >> 11) * 0x1.0p-53;
+        return std::min(count - 1, static_cast<std::int32_t>(value * count));
     }
 
     void apply(const Action& action) {
@@ -193,6 +217,7 @@ private:
     GameEngine m_engine;
     std::unique_ptr<GameLogicClassic> m_logic;
     std::unique_ptr<GameSuperWeaponLogic> m_weapons;
+    std::unique_ptr<BossRules> m_boss;
     Outcome m_outcome;
     std::int32_t m_frame = 0;
     std::int32_t m_openCombo = 0;
@@ -201,6 +226,8 @@ private:
 }  // namespace
 
 std::int32_t LevelSimulation::_levelTaps(const LevelFile& level, const std::string& levelId) {
+    if (const std::unique_ptr<BossRules> boss = BossRoster::_makeRules(levelId))
+        return _levelTaps(boss->_getLifesInLevel(), levelId);
     return _levelTaps(level._lifes, levelId);
 }
 

@@ -5,7 +5,8 @@
 // engine's step, then the level play's. Ends at the level's result, or when
 // nothing is left to do. Used by morvi-sim, the golden replays and the level
 // generator. There is no renderer: a tap names a cell and reaches the piece
-// whose view would take it.
+// whose view would take it. A boss level plays with its boss's turns, the
+// boss's draws and flight times taken from the run's seeded source.
 
 #include <cstdint>
 #include <string>
@@ -32,9 +33,9 @@ public:
 
     struct Options {
         std::int32_t shotSpeed = 12;  // frames a straight shot takes per cell
-        std::uint64_t seed = 0;       // of the random source (the big fish's random shots)
+        std::uint64_t seed = 0;       // of the random source (the big fish's shots, the boss's draws)
         std::int32_t maxFrames = 100000;
-        // The two levels that keep a single tap are known by their id.
+        // The two levels that keep a single tap, and the boss levels, are known by their id.
         std::string levelId;
     };
 
@@ -65,8 +66,8 @@ public:
 
     LevelSimulation() = delete;
 
-    // The taps the game gives the level: its own, except that a single tap
-    // becomes two on all but two levels.
+    // The taps the game gives the level: its own (a boss's on a boss level),
+    // except that a single tap becomes two on all but two levels.
     static std::int32_t _levelTaps(const LevelFile& level, const std::string& levelId);
     // The same rule for taps from elsewhere (a boss gives its own).
     static std::int32_t _levelTaps(std::int32_t taps, const std::string& levelId);
