@@ -41,6 +41,8 @@ protected:
     void _rollOutHandler(const platform::NodeMouseEvent& event) override;
 
 private:
+    void o_fitLockLabel();
+
     gui::HightlightComponent m_highlight;
     graphics::FlareAnim m_flare;
     graphics::FlareAchievementGain m_gain;

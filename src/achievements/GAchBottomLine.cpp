@@ -68,11 +68,11 @@ GAchBottomLine::GAchBottomLine()
     m_infoLayout->addChild(*m_buttonInfo->_getGraphics());
 
     Localization::_mapAndUpdateBasic(m_buttonTake->_text, "#BUTTON_SHARE_SCREEN");
-    m_buttonTake->_layout();
     gstage::GSpriteElementary* takeBg = m_buttonTake->m_bgTexture->_getGraphics();
     takeBg->_setScale(0.8, 0.65);
     takeBg->y(takeBg->y() + 5);
-    m_buttonTake->m_buttonArea->_setSize(200, 60);
+    // Laid out on the pill as drawn, which then takes the taps.
+    m_buttonTake->_layout();
     m_buttonTake->_getGraphics()->x(510);
     m_buttonTake->_getGraphics()->y(4);
     m_buttonTake->SIGNAL_CLICK.add([this](const gstage::UserData&) {

@@ -201,6 +201,17 @@ void MTextField::o_draw(const std::string& source) {
     if (wraps) options.wrapWidth = std::max(1, m_width - MARGIN);
     const platform::TextLayout layout = engine.layoutMarkup(*m_text, format, options);
     m_fieldWidth = wraps ? m_width : IntCast::toInt32(layout.width + MARGIN);
+    if (!layout.lines.empty()) {
+        double left = layout.lines.front().x, right = left;
+        for (const platform::TextLine& line : layout.lines) {
+            left = std::min(left, line.x);
+            right = std::max(right, line.x + line.width);
+        }
+        m_textRect = {left + MARGIN / 2.0, layout.lines.front().y + MARGIN / 2.0, right - left,
+                      layout.height - layout.lines.front().y};
+    } else {
+        m_textRect = {};
+    }
     m_fieldHeight = IntCast::toInt32(layout.height + MARGIN);
     m_width = m_fieldWidth;
     if (!m_heightSet) height = m_fieldHeight;

@@ -104,6 +104,9 @@ public:
     // second call does nothing. The game never disposes a field.
     void dispose();
 
+    // Where the laid-out text stands in the field's own frame (bitmap pixels,
+    // before the node's scale), margin excluded: what a reader sees of it.
+    const platform::Rect& _textRect() const { return m_textRect; }
     // The content key of the texture shown; empty when none.
     const std::string& textureName() const { return m_textureName; }
     // The drawing size of the last drawing, bitmap pixels.
@@ -131,6 +134,7 @@ private:
     std::int32_t o_designPixels(std::int32_t bitmapPixels) const;
 
     MTextFieldManager* m_manager;
+    platform::Rect m_textRect;
     std::string m_managerId;
     std::string m_fontName;
     FilterList m_filters;

@@ -1,5 +1,7 @@
 #include "foundation/ScreenMetrics.h"
 
+#include <algorithm>
+
 #include "platform/data/IntCast.h"
 
 namespace morvi::foundation {
@@ -99,6 +101,11 @@ ScreenMetrics::Result ScreenMetrics::_compute(const Input& in) {
 
     r._ALLOW_INTRO = false;
     return r;
+}
+
+double ScreenMetrics::_windowDesignHeight() {
+    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    return std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom;
 }
 
 void ScreenMetrics::_apply(const Result& r) {

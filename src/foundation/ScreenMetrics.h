@@ -67,6 +67,11 @@ public:
     // zoom 1 and the design ratio instead of a division by zero.
     static Result _compute(const Input& input);
     static void _apply(const Result& result);
+
+    // The whole drawing area's height in design pixels, the strip an advert
+    // banner may keep below the stage included: what a full-window dim, catcher
+    // or frame must reach down to. Read from Constants once start-up set them.
+    static double _windowDesignHeight();
 };
 
 }  // namespace morvi::foundation

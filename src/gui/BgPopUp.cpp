@@ -1,10 +1,9 @@
 #include "gui/BgPopUp.h"
 
-#include <algorithm>
-
 #include "config/BitmapkontextNames.h"
 #include "config/GraphicsDatabase.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/StaticManager.h"
 
 namespace morvi::gui {
@@ -14,12 +13,6 @@ namespace {
 // The screen in design pixels.
 double screenWidth() { return foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM; }
 double screenHeight() { return foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM; }
-// The dim reaches over the banner strip below the stage too, so no bright
-// band stays under a dialog.
-double dimHeight() {
-    using foundation::Constants;
-    return std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * Constants::_CAMERA_ZOOM;
-}
 
 }  // namespace
 
@@ -31,7 +24,8 @@ BgPopUp::BgPopUp(std::int32_t layer)
     m_black->_setPivotOnTextureByPercent(0, 0);
     m_black->mouseEnabled(true);
     m_black->_width(screenWidth());
-    m_black->_height(dimHeight());
+    // Over the banner strip below the stage too, so no bright band stays.
+    m_black->_height(foundation::ScreenMetrics::_windowDesignHeight());
     m_root->addChild(*m_black);
     m_glow->_setColor(0x75A6FF);
     m_glow->_setPivotOnTextureByPercent(0, 0);

@@ -1,6 +1,7 @@
 #include "gui/ButtonAreaInvisibleScale4Advanced.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 
 namespace morvi::gui {
 
@@ -9,8 +10,7 @@ namespace {
 // The screen in design pixels.
 platform::Rect stageRect() {
     using foundation::Constants;
-    return {0, 0, Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM,
-            Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM};
+    return {0, 0, Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM, foundation::ScreenMetrics::_windowDesignHeight()};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gui/FullScreenButton.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/LayerConfig.h"
 #include "gui/StaticManager.h"
 
@@ -18,7 +19,8 @@ std::int32_t designPixels(std::int32_t screenPixels) {
 FullScreenButton::FullScreenButton()
     : m_container(StaticManager::_getSpriteGUI(LayerConfig::SCREEN_BUTTON, nullptr, -1)),
       m_area(std::make_unique<ShapeClassic>(designPixels(foundation::Constants::_STAGE_WIDTH),
-                                            designPixels(foundation::Constants::_STAGE_HEIGHT), 0x00FFFF)) {
+                                            static_cast<std::int32_t>(foundation::ScreenMetrics::_windowDesignHeight()),
+                                            0x00FFFF)) {
     gstage::GSpriteElementary* g = m_area->_getGraphics();
     m_clickSlot = g->mouseClick().add([this](const platform::NodeMouseEvent&) { SIGNAL_CLICK.dispatch(); });
     g->alpha(0);

@@ -5,6 +5,7 @@
 #include "config/BitmapkontextNames.h"
 #include "config/GraphicsDatabase.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/LayerConfig.h"
 
 namespace morvi::gui {
@@ -15,8 +16,7 @@ constexpr double kAlphaTolerance = 0.06;
 
 platform::Rect stageRect() {
     using foundation::Constants;
-    return {0, 0, Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM,
-            Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM};
+    return {0, 0, Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM, foundation::ScreenMetrics::_windowDesignHeight()};
 }
 
 }  // namespace

@@ -94,8 +94,6 @@ void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* 
         [this](bool won, const std::string& grade) { _levelCompleted(won, grade); });
 
     if (m_gStage) {
-        m_gStage->_addGraphics(m_char->_getGraphics());
-        m_charOnStage = true;
         m_planRight_1 = gui::StaticManager::_getPlane(
             graphics::AnimationPicture::_texture(config::BitmapkontextNames::planeBoss));
         m_planRight_1->_speed = 0.1;
@@ -109,6 +107,9 @@ void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* 
         m_planContainer->_layerIndex(LayerDepthConfiguration::CUSTOM_GRAPHICS);
         m_planContainer->addChild(*m_planRight_1);
         m_gStage->_addGraphics(*m_planContainer);
+        // In front of the seaweed it stands by.
+        m_gStage->_addGraphics(m_char->_getGraphics());
+        m_charOnStage = true;
     }
 }
 

@@ -1,9 +1,12 @@
 #include "ingame/BossChar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "config/BitmapkontextNames.h"
+#include "foundation/Constants.h"
 #include "graphics/animations/AnimationPicture.h"
 #include "graphics/animations/FlareAnim.h"
 #include "graphics/ingame/BigFishImplosionModel.h"
@@ -34,6 +37,9 @@ BossChar::BossChar(const std::string& bossId, std::int32_t startX, std::int32_t 
     m_flare = std::make_unique<graphics::FlareAnim>(config::BitmapkontextNames::FlareStripes,
                                                     config::BitmapkontextNames::ConcentricRays);
     m_flare->_setSize(1.7);
+    // The goal given is the stage's bottom-right corner (the layout position
+    // of that corner); the offsets place the character in it.
+    const double stageRight = m_goalX, stageBottom = m_goalY;
     if (bossId == BossManager::BOSS_1_ID) {
         m_goalX -= 60;
         m_goalY -= 200;
@@ -41,10 +47,33 @@ BossChar::BossChar(const std::string& bossId, std::int32_t startX, std::int32_t 
         m_goalX -= 60;
         m_goalY -= 150;
     }
+    o_keepInside(stageRight, stageBottom);
     m_picture->_setScale(m_scale, m_scale);
 }
 
 BossChar::~BossChar() { _dispose(); }
+
+void BossChar::o_keepInside(double stageRight, double stageBottom) {
+    // The offsets were made for a narrower stage: on a wide one they put half
+    // the character past the right edge, on a narrow one over the grid. It
+    // stands inside the stage, in the room right of the grid, smaller where
+    // that room is narrower than its picture.
+    const std::optional<platform::Rect> box = m_picture->drawnBounds(m_picture);
+    if (!box || box->width <= 0 || box->height <= 0) return;
+    using foundation::Constants;
+    const double gridRight = Constants::_getPixelX(Constants::_X_GRID_LENGTH - 1) + Constants::_TILE_SIZE / 2.0;
+    const double room = stageRight - gridRight - 2 * EDGE_MARGIN;
+    const double fit = std::clamp(room / (box->width * (1 + WOBBLE)), SMALLEST_FIT, 1.0);
+    m_scaleTarget = m_fullScale = fit;
+    const double grow = fit + WOBBLE;
+    const double left = box->x * grow, right = (box->x + box->width) * grow;
+    const double top = box->y * grow, bottom = (box->y + box->height) * grow;
+    double x = std::min<double>(m_goalX, stageRight - EDGE_MARGIN - right);
+    x = std::max(x, std::min(gridRight + EDGE_MARGIN - left, stageRight - EDGE_MARGIN - right));
+    const double y = std::clamp<double>(m_goalY, EDGE_MARGIN - top, std::max(EDGE_MARGIN - top, stageBottom - EDGE_MARGIN - bottom));
+    m_goalX = static_cast<std::int32_t>(std::floor(x));
+    m_goalY = static_cast<std::int32_t>(std::floor(y));
+}
 
 void BossChar::o_startFlare(std::int32_t half) {
     m_container->addChild(*m_flare->_getGraphics());
@@ -118,8 +147,8 @@ void BossChar::_update() {
     if (m_disposed) return;
     m_scale += (m_scaleTarget - m_scale) / 10;
     if (m_bigFish) m_bigFish->_update();
-    const double sy = m_scale + 0.03 * std::sin(m_wobble);
-    const double sx = m_scale + 0.03 * std::cos(m_wobble);
+    const double sy = m_scale + WOBBLE * std::sin(m_wobble);
+    const double sx = m_scale + WOBBLE * std::cos(m_wobble);
     m_picture->_setScale(sx, sy);
     m_wobble += 0.2;
     m_flare->_update();

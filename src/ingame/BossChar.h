@@ -26,6 +26,12 @@ class BossChar {
 public:
     static constexpr std::int32_t START_COUNTDOWN = 120;
     static constexpr std::int32_t STAY_COUNTDOWN = 30;
+    // The idle wobble's share of the scale, and the room kept to the edges.
+    static constexpr double WOBBLE = 0.03;
+    static constexpr double EDGE_MARGIN = 6;
+    // Below this the character would be too small to read: it overlaps the
+    // grid's edge instead.
+    static constexpr double SMALLEST_FIT = 0.6;
 
     platform::Signal<> SIGNAL_ANIMATION_COMPLETED;
     platform::Signal<> SIGNAL_BOSS_END;
@@ -47,6 +53,8 @@ public:
     std::int32_t _positionY = 0;
 
     std::int32_t _goalX() const { return m_goalX; }
+    // The size it grows to: 1, less where the room beside the grid is narrow.
+    double _fullScale() const { return m_fullScale; }
     std::int32_t _goalY() const { return m_goalY; }
     bool _isEnding() const { return m_ending; }
     bool _isStopped() const { return m_stopped; }
@@ -63,6 +71,10 @@ private:
     void o_stepFlare();
     bool o_stepMove(Move& move);
     void o_dropFlare();
+    // Moves the goal, and on a narrow stage lowers the full size, so that
+    // the whole picture lies inside the stage beside the grid.
+    void o_keepInside(double stageRight, double stageBottom);
+
 
     std::unique_ptr<gstage::GSpriteGstage> m_container;
     std::unique_ptr<graphics::BigFishImplosionModel> m_bigFish;
@@ -74,6 +86,7 @@ private:
     std::int32_t m_timeOutStart = -1;
     double m_scale = 0.1;
     double m_scaleTarget = 1;
+    double m_fullScale = 1;
     double m_wobble = 0;
     double m_iterRotator = 0.12;
     std::int32_t m_flareHalf = 0;

@@ -16,7 +16,7 @@ constexpr double STRIP_ABOVE_TEXT = 5;
 }  // namespace
 
 LeaderBoardStatusOffline::LeaderBoardStatusOffline()
-    : m_graphics(gui::StaticManager::_getSprite()),
+    : m_graphics(gui::StaticManager::_getSpriteGUI(0, nullptr, DEPTH)),
       m_text(fonts::GFont::_getFontMorviSolid(24, fonts::GFont::COLOR_RED)) {
     const auto width = static_cast<std::int32_t>(Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM);
     const double top = Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM - TEXT_ABOVE_BOTTOM;
@@ -34,7 +34,7 @@ LeaderBoardStatusOffline::LeaderBoardStatusOffline()
 
 LeaderBoardStatusOffline::~LeaderBoardStatusOffline() {
     m_graphics->removeChildren();
-    gui::StaticManager::_setSprite(m_graphics);
+    gui::StaticManager::_setSpriteGUI(m_graphics);
 }
 
 }  // namespace morvi::leaderBoard

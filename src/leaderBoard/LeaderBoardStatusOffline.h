@@ -1,10 +1,12 @@
 #pragma once
 // The banner that tells the player the board is not updated while offline.
+// It lies across the list, so it has a GUI depth of its own above the
+// list's, rather than a place among the screen's own nodes under it.
 
 #include <memory>
 
 #include "fonts/MTextField.h"
-#include "gstage/GSpriteElementary.h"
+#include "gui/GSpriteGUI.h"
 #include "gui/ShapeClassic.h"
 
 namespace morvi::leaderBoard {
@@ -16,10 +18,13 @@ public:
     LeaderBoardStatusOffline(const LeaderBoardStatusOffline&) = delete;
     LeaderBoardStatusOffline& operator=(const LeaderBoardStatusOffline&) = delete;
 
-    gstage::GSpriteElementary* _getGraphics() const { return m_graphics; }
+    // The list lies at depth 1 of the screens' layer.
+    static constexpr std::int32_t DEPTH = 2;
+
+    gui::GSpriteGUI* _getGraphics() const { return m_graphics; }
 
 private:
-    gstage::GSpriteElementary* m_graphics;
+    gui::GSpriteGUI* m_graphics;
     std::unique_ptr<gui::ShapeClassic> m_strip;
     fonts::MTextField* m_text;
 };

@@ -72,10 +72,9 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
 }
 
 ScreenLeaderBoard::~ScreenLeaderBoard() {
-    for (gstage::GSpriteElementary* node :
-         {m_statusOffline->_getGraphics(), m_requementsInfo->_getGraphics(), m_changeNick->_getGraphics()}) {
+    for (gstage::GSpriteElementary* node : {m_requementsInfo->_getGraphics(), m_changeNick->_getGraphics()})
         o_show(node, false);
-    }
+    m_guiManager._getLayer()._removeChild(m_statusOffline->_getGraphics());
 }
 
 bool ScreenLeaderBoard::_isUnlocked() const {
@@ -89,6 +88,7 @@ void ScreenLeaderBoard::o_show(gstage::GSpriteElementary* node, bool shown) {
 }
 
 void ScreenLeaderBoard::_activate() {
+    m_shown = true;
     m_shownUnlocked = _isUnlocked();
     if (m_shownUnlocked) {
         soundEngine::SoundModel::_playSoundFromFactoryID(soundEngine::SoundFactory::LEADERBOARD_OPEN);
@@ -114,6 +114,8 @@ void ScreenLeaderBoard::_activate() {
 }
 
 void ScreenLeaderBoard::_deactivate() {
+    m_shown = false;
+    o_refreshOffline();
     m_view->_deativated();
     ScreenDefault::_deactivate();
 }
@@ -140,6 +142,11 @@ void ScreenLeaderBoard::_setConectionStatus(bool online) {
     o_refreshOffline();
 }
 
-void ScreenLeaderBoard::o_refreshOffline() { o_show(m_statusOffline->_getGraphics(), !m_online && m_shownUnlocked); }
+void ScreenLeaderBoard::o_refreshOffline() {
+    // Over the list, on the screens' layer, while the screen is shown.
+    gui::GSpriteGUI* banner = m_statusOffline->_getGraphics();
+    if (m_shown && !m_online && m_shownUnlocked) m_guiManager._getLayer()._addChild(banner);
+    else m_guiManager._getLayer()._removeChild(banner);
+}
 
 }  // namespace morvi::leaderBoard

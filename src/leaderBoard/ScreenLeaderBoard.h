@@ -64,6 +64,7 @@ private:
     std::unique_ptr<gui::ButtonMorvi> m_changeNick;
     bool m_online = false;
     bool m_shownUnlocked = false;
+    bool m_shown = false;
 };
 
 }  // namespace morvi::leaderBoard

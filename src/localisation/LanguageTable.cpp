@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view THRESHOLD_NAME = "LEVEL_NEEDS_TO_OPEN_LEADER_BOARD";
 constexpr std::string_view EMAIL_NAME = "CONTACT_EMAIL";
+// WITH_CONTACT_EMAIL( pieces ): kept only when the build names an address.
+constexpr std::string_view WITH_EMAIL_NAME = "WITH_CONTACT_EMAIL";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
@@ -32,6 +34,7 @@ public:
         std::size_t first = 0;
         while (first < line.size() && isBlank(line[first])) ++first;
         if (first == line.size() || line.substr(first, 2) == "//") {
+            endRow();
             open = nullptr;  // a row goes on only on the lines right below it
             return;
         }
@@ -40,6 +43,7 @@ public:
             readItems(line.substr(first), *open);
             return;
         }
+        endRow();
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) fail("chyba '='");
         std::string_view key = line.substr(0, eq);
@@ -50,22 +54,37 @@ public:
         if (!keys.insert(std::string(key)).second) fail("kluc dvakrat: " + std::string(key));
         rows.push_back(LanguageTable::Row{std::string(key), {}});
         open = &rows.back();
-        readItems(line.substr(eq + 1), *open);
-        if (open->segments.empty()) fail("kluc bez textu: " + open->key);
+        if (readItems(line.substr(eq + 1), *open) == 0) fail("kluc bez textu: " + open->key);
     }
 
 private:
-    void readItems(std::string_view items, LanguageTable::Row& row) const {
-        std::size_t i = 0;
+    // The number of items the line holds, kept or left out.
+    std::size_t readItems(std::string_view items, LanguageTable::Row& row) {
+        std::size_t i = 0, count = 0;
         while (true) {
             while (i < items.size() && isBlank(items[i])) ++i;
-            if (i == items.size()) return;
+            if (i == items.size()) return count;
+            ++count;
             if (items[i] == '"') {
                 row.segments.push_back(LanguageTable::Segment{readQuoted(items, i), false});
+            } else if (items[i] == ')' && m_inGroup) {
+                ++i;
+                m_inGroup = false;
+                m_dropping = false;
             } else if (isNameChar(items[i])) {
                 const std::size_t start = i;
                 while (i < items.size() && isNameChar(items[i])) ++i;
                 const std::string_view name = items.substr(start, i - start);
+                if (name == WITH_EMAIL_NAME) {
+                    while (i < items.size() && isBlank(items[i])) ++i;
+                    if (i == items.size() || items[i] != '(') fail("chyba '(' za " + std::string(name));
+                    if (m_inGroup) fail("skupina v skupine");
+                    ++i;
+                    m_inGroup = true;
+                    m_dropping = m_email.empty();
+                    m_groupStart = row.segments.size();
+                    continue;
+                }
                 if (name == THRESHOLD_NAME)
                     row.segments.push_back(LanguageTable::Segment{{}, true});
                 else if (name == EMAIL_NAME)
@@ -75,6 +94,8 @@ private:
             } else {
                 fail("necakany znak");
             }
+            // Pieces of a group left out are taken off again at once.
+            if (m_dropping) row.segments.resize(m_groupStart);
         }
     }
 
@@ -97,9 +118,19 @@ private:
         fail("neukonceny text");
     }
 
+public:
+    // A group closes within its row.
+    void endRow() const {
+        if (m_inGroup) fail("neukoncena skupina");
+    }
+
+private:
     std::string m_name;
     std::string_view m_email;
     std::size_t m_line = 0;
+    bool m_inGroup = false;
+    bool m_dropping = false;
+    std::size_t m_groupStart = 0;
 };
 
 }  // namespace
@@ -118,6 +149,7 @@ LanguageTable LanguageTable::_parse(std::string_view name, std::string_view sour
         reader.readLine(source.substr(pos, end - pos), ++lineNumber, open, table.m_rows, keys);
         pos = end + 1;
     }
+    reader.endRow();
     return table;
 }
 

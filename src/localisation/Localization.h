@@ -211,6 +211,7 @@ public:
     static inline const std::string MENU_WORLD_LOCKED = "#MENU_WORLD_LOCKED";
     static inline const std::string MENU_WORLD_COMING_SOON = "#MENU_WORLD_COMING_SOON";
     static inline const std::string MENU_ABOUT_THANKS = "#MENU_ABOUT_THANKS";
+    static inline const std::string MENU_ABOUT_THANKS_NICK = "#MENU_ABOUT_THANKS_NICK";
     static inline const std::string MENU_ABOUT_ARENA = "#MENU_ABOUT_ARENA";
     static inline const std::string MENU_ABOUT_MAIN_TEXT = "#MENU_ABOUT_MAIN_TEXT";
     static inline const std::string MENU_ABOUT_DEVELOPER_DIARY = "#MENU_ABOUT_DEVELOPER_DIARY";

@@ -37,8 +37,13 @@ ScreenDefault::ScreenDefault(gui::GUIManager& guiManager, std::string idScreen)
 
 ScreenDefault::~ScreenDefault() {
     m_guiManager._getLayer()._removeChild(m_graphics);
+    if (m_backHolder) {
+        m_guiManager._getLayer()._removeChild(m_backHolder);
+        m_backHolder->removeChildren();
+    }
     // The buttons give their pooled roots back themselves.
     m_backButton.reset();
+    if (m_backHolder) gui::StaticManager::_setSpriteGUI(m_backHolder);
     m_buttons.clear();
     m_graphics->removeChildren();
     gui::StaticManager::_setSpriteGUI(m_graphics);
@@ -49,11 +54,19 @@ void ScreenDefault::_setLabel(const std::string& text) { m_text->_setText(text);
 void ScreenDefault::_activate() {
     m_graphics->active(true);
     m_guiManager._getLayer()._addChild(m_graphics);
+    if (m_backHolder) {
+        m_backHolder->active(true);
+        m_guiManager._getLayer()._addChild(m_backHolder);
+    }
 }
 
 void ScreenDefault::_deactivate() {
     m_graphics->active(false);
     m_guiManager._getLayer()._removeChild(m_graphics);
+    if (m_backHolder) {
+        m_backHolder->active(false);
+        m_guiManager._getLayer()._removeChild(m_backHolder);
+    }
 }
 
 gui::ButtonMorvi* ScreenDefault::_addButtonChangeScreen(const std::string& textKey, const std::string& targetId,
@@ -104,7 +117,13 @@ void ScreenDefault::_setBackButton(const std::string& targetId) {
                                                           config::BitmapkontextNames::signBack, targetId,
                                                           BACK_ICON_SHIFT_X, BACK_ICON_SHIFT_Y);
     gui::PositionManager::_setPosition(gui::PositionsDefinition::_MAIN_MENU_BACK_BUTTON, *m_backButton->_getGraphics());
-    m_graphics->addChild(*m_backButton->_getGraphics());
+    if (!m_backHolder) {
+        m_backHolder = gui::StaticManager::_getSpriteGUI(gui::LayerConfig::SCREEN_BUTTON, nullptr, BACK_BUTTON_DEPTH);
+        m_backHolder->mouseChildren(true);
+        m_backHolder->active(m_graphics->active());
+    }
+    m_backHolder->removeChildren();
+    m_backHolder->addChild(*m_backButton->_getGraphics());
     m_backButton->SIGNAL_CLICK.add([this](const gstage::UserData& target) { o_changeScreenTo(target); });
 }
 

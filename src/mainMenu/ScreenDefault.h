@@ -1,7 +1,8 @@
 #pragma once
 // The base of every menu screen: one GUI node on the screen-button layer, a
-// title label, a column of text buttons and a back button. Its node is on
-// the layer and switched on only while the screen is active.
+// title label, a column of text buttons and a back button (in a node of its
+// own, over the screen's sliders). Its nodes are on the layer and switched on
+// only while the screen is active.
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,10 @@ public:
     static constexpr double COLUMN_ROW = 76;
     static constexpr double COLUMN_TOP = 120;
     static constexpr double COLUMN_BOTTOM = 90;
+    // The back button's depth on the screens' layer: above the sliders'
+    // strips (depth 1) and banners, so a card resting beside it never
+    // covers it.
+    static constexpr std::int32_t BACK_BUTTON_DEPTH = 3;
 
     using Callback = std::function<void(const gstage::UserData&)>;
 
@@ -74,6 +79,7 @@ private:
 
     fonts::MTextField* m_text;
     std::unique_ptr<gui::ButtonMorviIcon> m_backButton;
+    gui::GSpriteGUI* m_backHolder = nullptr;
 };
 
 }  // namespace morvi::mainMenu

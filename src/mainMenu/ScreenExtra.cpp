@@ -1,5 +1,7 @@
 #include "mainMenu/ScreenExtra.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "config/BitmapkontextNames.h"
@@ -48,14 +50,19 @@ ScreenExtra::ScreenExtra(gui::GUIManager& guiManager, playerProfile::PlayerProfi
     m_nickSlot = m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add([this](const std::string& nick) { o_setNickName(nick); });
     _setVersion(std::string());
 
-    _addDirectIcon(config::BitmapkontextNames::iconDevelopBlog, _studioUrl());
-    gui::ButtonMorviIcon& link = *m_folowButtons.front();
-    link.m_icon->alpha(0);
-    link._rollOverEffectEnabled = false;
-    m_ostrelSmallLogo._getGraphics()->y(LOGO_Y);
-    link._getGraphics()->addChild(*m_ostrelSmallLogo._getGraphics());
+    if (const std::string url = _studioUrl(); !url.empty()) {
+        _addDirectIcon(config::BitmapkontextNames::iconDevelopBlog, url);
+        gui::ButtonMorviIcon& link = *m_folowButtons.front();
+        link.m_icon->alpha(0);
+        link._rollOverEffectEnabled = false;
+        m_ostrelSmallLogo._getGraphics()->y(LOGO_Y);
+        link._getGraphics()->addChild(*m_ostrelSmallLogo._getGraphics());
+    }
     o_refreshPositions();
-    link._getGraphics()->x(link._getGraphics()->x() + FIRST_SHIFT);
+    if (!m_folowButtons.empty()) {
+        platform::Node& link = *m_folowButtons.front()->_getGraphics();
+        link.x(link.x() + FIRST_SHIFT);
+    }
     m_refreshSlot = L::SIGNAL_REFRESH_LOCALIZACTION.add([this] { o_refreshPositions(); });
 
     _addButtonChangeScreen(L::BUTTON_CREDITS, SCREEN_CREDITS, 1);
@@ -72,10 +79,10 @@ ScreenExtra::~ScreenExtra() {
 }
 
 std::string ScreenExtra::_studioUrl() {
-    const std::string url = platform::Settings::global().text(STUDIO_URL_SETTING, STUDIO_URL);
-    if (isHttps(url)) return url;
-    std::cerr << "extras: the studio address setting is not an https address; the built-in one is used\n";
-    return STUDIO_URL;
+    const std::string url = platform::Settings::global().text(STUDIO_URL_SETTING, "");
+    if (url.empty() || isHttps(url)) return url;
+    std::cerr << "extras: the studio address setting is not an https address; no studio link is shown\n";
+    return std::string();
 }
 
 std::string ScreenExtra::_literalNick(const std::string& nick) {
@@ -84,12 +91,33 @@ std::string ScreenExtra::_literalNick(const std::string& nick) {
     return shown;
 }
 
+void ScreenExtra::o_fitLogo() {
+    if (m_folowButtons.empty()) return;
+    gui::ButtonMorviIcon& link = *m_folowButtons.front();
+    platform::Node& logo = *m_ostrelSmallLogo._getGraphics();
+    const auto& texture = link._getIconTexture();
+    const double iconWidth = (texture ? texture->displayWidth() : 0) * ICON_FACTOR;
+    const double iconHeight = (texture ? texture->displayHeight() : 0) * ICON_FACTOR;
+    // The lettering is the logo's width; its emblem stands over its middle.
+    const double width = m_ostrelSmallLogo._getWidth() * logo.scaleX();
+    logo.x(std::round((iconWidth - width) / 2));
+    // The invisible icon takes the taps: it reaches over the whole logo.
+    const double left = std::min(0.0, logo.x()), right = std::max(iconWidth, logo.x() + width);
+    platform::Affine toIcon;
+    if (!link.m_icon->localTransform().invert(toIcon)) return;
+    const double x0 = toIcon.applyX(left, 0), y0 = toIcon.applyY(left, 0);
+    const double x1 = toIcon.applyX(right, iconHeight), y1 = toIcon.applyY(right, iconHeight);
+    link.m_icon->hitArea(platform::Rect{x0, y0, x1 - x0, y1 - y0});
+}
+
 void ScreenExtra::_setVersion(const std::string& version) {
     L::_mapAndUpdateAdvancedSubstitue(m_mainText, L::MENU_ABOUT_MAIN_TEXT, platform::TextMarkup::escape(version));
 }
 
 void ScreenExtra::o_setNickName(const std::string& title) {
-    L::_mapAndUpdateAdvanced(m_thanks, _literalNick(title), " ", L::MENU_ABOUT_THANKS);
+    // The name set apart from the sentence, in each language's own words.
+    if (title.empty()) L::_mapAndUpdateBasic(m_thanks, L::MENU_ABOUT_THANKS);
+    else L::_mapAndUpdateAdvancedSubstitue(m_thanks, L::MENU_ABOUT_THANKS_NICK, _literalNick(title));
 }
 
 void ScreenExtra::_addDirectIcon(std::int32_t textureID, const std::string& url) {
@@ -118,9 +146,12 @@ void ScreenExtra::o_refreshPositions() {
 }
 
 void ScreenExtra::_activate() {
-    m_ostrelSmallLogo._activate();
-    m_ostrelSmallLogo._getGraphics()->scaleX(1);
-    m_ostrelSmallLogo._getGraphics()->scaleY(1);
+    if (!m_folowButtons.empty()) {
+        m_ostrelSmallLogo._activate();
+        m_ostrelSmallLogo._getGraphics()->scaleX(1);
+        m_ostrelSmallLogo._getGraphics()->scaleY(1);
+        o_fitLogo();
+    }
     m_guiManager._getLayer()._addChild(m_bgPopUp->_getGraphics());
     ScreenDefault::_activate();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The extras screen: the player greeted by nickname, the version, the studio
-// logo as the link to the studio's web page, and the way to the credits and
-// the story video.
+// logo as the link to the studio's web page (when one is set), and the way
+// to the credits and the story video.
 
 #include <cstdint>
 #include <memory>
@@ -21,9 +21,9 @@ namespace morvi::mainMenu {
 
 class ScreenExtra : public ScreenDefault {
 public:
-    // The setting that holds the studio's web address.
+    // The setting that holds the studio's web address. The game ships
+    // without one: the studio link and its logo are then not shown.
     static constexpr const char* STUDIO_URL_SETTING = "studioWebUrl";
-    static constexpr const char* STUDIO_URL = "https://stroller-studio.example/";
     static constexpr double ICON_FACTOR = 1 / 1.66;
 
     ScreenExtra(gui::GUIManager& guiManager, playerProfile::PlayerProfile& playerProfile, platform::Runtime& runtime);
@@ -34,7 +34,7 @@ public:
     void _addDirectIcon(std::int32_t textureID, const std::string& url);
     void _setVersion(const std::string& version);
 
-    // The built-in https address, unless the setting names another https one.
+    // The setting's https address; empty when none or another kind is set.
     static std::string _studioUrl();
     // The nickname as markup that shows it literally: escaped, and a leading
     // "#" written as an entity so it is never looked up as a text key.
@@ -43,10 +43,13 @@ public:
     const fonts::MTextField* _getThanks() const { return m_thanks; }
     const fonts::MTextField* _getMainText() const { return m_mainText; }
     const std::vector<std::unique_ptr<gui::ButtonMorviIcon>>& _getFolowButtons() const { return m_folowButtons; }
+    graphics::OstrelSmallLogo& _getLogo() { return m_ostrelSmallLogo; }
 
 private:
     void o_setNickName(const std::string& title);
     void o_refreshPositions();
+    // Centres the logo on the link and lets its whole face take taps.
+    void o_fitLogo();
 
     fonts::MTextField* m_thanks;
     fonts::MTextField* m_mainText;

@@ -1,5 +1,6 @@
 #include "mainMenu/ScreenMainMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/BitmapkontextNames.h"
@@ -31,6 +32,8 @@ constexpr double EXTRA_AREA_UP = 30;
 constexpr std::int32_t EXTRA_AREA_SIZE = 150;
 constexpr double LOGO_DOWN = 10;
 constexpr double LOGO_SIZE = 80;
+// Kept clear at the logo's sides by its label.
+constexpr double LABEL_ROOM = 6;
 constexpr double EXTRA_OFFSET_X = -2;
 constexpr double EXTRA_OFFSET_Y = -70;
 
@@ -102,6 +105,8 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
     m_extraButton = std::make_unique<gui::ButtonMorvi>(SCREEN_EXTRA, gui::MorviShape::EMPTY, EXTRA_FONT,
                                                        EXTRA_LABEL_SHIFT, 0);
     m_extraButton->_text->_alignL();
+    m_extraButton->_text->_widthAutoSize();
+    m_extraButton->_text->_signalRedrawFont().add([this] { o_fitExtraLabel(); });
     Localization::_mapAndUpdateBasic(m_extraButton->_text, Localization::BUTTON_EXTRA);
     gstage::GSpriteElementary* area = m_extraButton->m_buttonArea->_getGraphics();
     m_extraButton->m_buttonArea->_setSize(EXTRA_AREA_SIZE, EXTRA_AREA_SIZE);
@@ -116,6 +121,7 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
     m_logo->x(EXTRA_AREA_SIZE / 2.0 - EXTRA_LABEL_SHIFT);
     m_logo->y(LOGO_DOWN - EXTRA_AREA_UP + LOGO_SIZE / 2);
     m_extraButton->_getGraphics()->addChildAt(*m_logo, 0);
+    o_fitExtraLabel();
     gui::PositionManager::_setPosition(PositionsDefinition::_MAIN_MENU_CREDITS_BUTTON, *m_extraButton->_getGraphics(),
                                        EXTRA_OFFSET_X, EXTRA_OFFSET_Y);
     m_graphics->addChild(*m_extraButton->_getGraphics());
@@ -219,6 +225,20 @@ void ScreenMainMenu::_update() {
     m_skinPhase += SKIN_PHASE_STEP;
     m_newsHighlight._update();
     m_achievementsButton->_update();
+}
+
+void ScreenMainMenu::o_fitExtraLabel() {
+    // The label stands centred on the logo and no wider than it, whatever
+    // the language's word.
+    fonts::MTextField& label = *m_extraButton->_text;
+    const platform::Rect& text = label._textRect();
+    const double scale = label.textScale() > 0 ? label.textScale() : 1;
+    const double width = text.width / scale;
+    if (width <= 0 || !m_logo) return;
+    const double k = std::min(1.0, (LOGO_SIZE - LABEL_ROOM) / width);
+    label.scaleX(k);
+    label.scaleY(k);
+    label.x(std::round(m_logo->x() - (text.x + text.width / 2) / scale * k));
 }
 
 }  // namespace morvi::mainMenu

@@ -57,6 +57,8 @@ public:
     std::int32_t m_currentTime = 0;
 
 private:
+    void o_fitExtraLabel();
+
     gstage::GSpriteElementary* m_title;
     gstage::GSpriteElementary* m_playSign = nullptr;
     std::unique_ptr<gui::ButtonMorvi> m_extraButton;

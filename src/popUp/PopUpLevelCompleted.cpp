@@ -8,6 +8,7 @@
 #include "engine/Achievements.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/LayerConfig.h"
 #include "gui/MorviShape.h"
 #include "gui/PositionManager.h"
@@ -141,8 +142,9 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
 
     const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
-    const double H = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
-    // A light dim over the result while a box explains a part of it.
+    const double H = foundation::ScreenMetrics::_windowDesignHeight();
+    // A light dim over the result while a box explains a part of it, down
+    // to the window's bottom like every dialog's dim.
     m_catcher = tapArea(static_cast<std::int32_t>(W), static_cast<std::int32_t>(H));
     m_catcher->_setColor(0x000000);
     m_catcher->_getGraphics()->alpha(0.45);

@@ -137,7 +137,7 @@ TEST(TrainingsWindow, BeforeThirtyLevelsEverythingIsLockedAndATapChangesNothingE
     Trainings t(12);
     t.open();
     for (const auto& item : t.w.window._getItems()) EXPECT_TRUE(item->_getLock()->visible());
-    EXPECT_EQ(text(t.line()._getMessage()._getGraphics()), "Unlock at level 30");
+    EXPECT_EQ(text(t.line()._getMessage()._getGraphics()), "Unlocks at level 30");
     DialogScreen::step(40);
     t.select(GlobalAchievements::LOGIC_1);
     EXPECT_EQ(t.mediator->_getSelected(), GlobalAchievements::LOGIC_1);

@@ -24,7 +24,7 @@ inline popUp::test::DialogScreen& dialogScreen() {
         return m;
     }();
     for (const auto& [name, field] : config::BitmapkontextNames::_fields()) *field = ids.at(name);
-    config::GraphicsDatabase::_setDatabase(screen.database);
+    config::GraphicsDatabase::_setDatabase(screen.atlases->database());
     gui::PositionManager::_init(popUp::test::DialogScreen::W, popUp::test::DialogScreen::H, 1);
     return screen;
 }

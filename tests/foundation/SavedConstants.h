@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 
 namespace morvi::foundation::test {
 
@@ -31,6 +32,21 @@ inline auto saveStageAndGrid() {
                        C::_CAMERA_ZOOM, C::_SHIFT_MOUSE_CURSOR_X, C::_SHIFT_MOUSE_CURSOR_Y, C::_TILE_SIZE,
                        C::_TILE_SPACE, C::_SHIFT_X, C::_SHIFT_Y, C::_ALLOW_INTRO, C::_X_GRID_LENGTH,
                        C::_Y_GRID_LENGTH);
+}
+
+// A window shape to lay pictures out for: its metrics worked out and set as
+// start-up sets them (with the banner strip unless ad-free).
+struct WindowShape {
+    std::int32_t width, height;
+    bool adFree;
+};
+
+inline void applyWindowShape(const WindowShape& shape) {
+    ScreenMetrics::Input in;
+    in.fullScreenWidth = in.stageWidth = shape.width;
+    in.fullScreenHeight = in.stageHeight = shape.height;
+    in.adFree = shape.adFree;
+    ScreenMetrics::_apply(ScreenMetrics::_compute(in));
 }
 
 }  // namespace morvi::foundation::test

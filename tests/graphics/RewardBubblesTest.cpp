@@ -51,6 +51,34 @@ TEST(BubbleRewardButton, ShowsItsValueAndCarriesItselfOnATap) {
     EXPECT_EQ(sharedOut(), before);
 }
 
+// Coin and value sit centred on the bubble whatever the value's width, so
+// that on a cell at the grid's edge neither reaches past it.
+TEST(BubbleRewardButton, CoinAndValueAreCentredOnTheBubble) {
+    EffectFixture f;
+    f.useFontsAndLayout();
+    for (bool video : {false, true}) {
+        BubbleRewardButton bubble(video);
+        for (std::int32_t value : {5, 60, 1250}) {
+            bubble._setValue(value);
+            const platform::Node* coin = nullptr;
+            const fonts::MTextField* text = nullptr;
+            for (std::size_t i = 0; i < bubble.numChildren(); ++i) {
+                const platform::Node* child = bubble.getChildAt(i);
+                if (const auto* field = dynamic_cast<const fonts::MTextField*>(child)) text = field;
+                else if (const auto* s = dynamic_cast<const gstage::GSpriteElementary*>(child);
+                         s && s->_getGTexture() && s->_getGTexture()->id() == "softCurrency")
+                    coin = child;
+            }
+            ASSERT_TRUE(coin && text);
+            const auto c = coin->drawnBounds(&bubble), t = text->drawnBounds(&bubble);
+            ASSERT_TRUE(c && t);
+            // The text's outline margin is no part of what is read.
+            const double left = c->x, right = t->x + t->width - 5;
+            EXPECT_NEAR(left + right, 0, 3) << value << (video ? " on the video bubble" : "");
+        }
+    }
+}
+
 TEST(BubbleRewardButton, TheVideoBubbleLiesBehindItsCoin) {
     EffectFixture f;
     f.useFontsAndLayout();

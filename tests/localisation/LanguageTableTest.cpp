@@ -13,9 +13,10 @@ using morvi::platform::IllegalOperationError;
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> rowsOf(const std::string& source, int threshold = 30) {
+std::vector<std::pair<std::string, std::string>> rowsOf(const std::string& source, int threshold = 30,
+                                                        const std::string& address = "hi@example.com") {
     std::vector<std::pair<std::string, std::string>> rows;
-    const LanguageTable table = LanguageTable::_parse("test", source, "hi@example.com");
+    const LanguageTable table = LanguageTable::_parse("test", source, address);
     for (const auto& row : table._rows())
         rows.emplace_back(row.key, LanguageTable::_compose(row, threshold));
     return rows;
@@ -56,6 +57,18 @@ TEST(LanguageTableFormat, RowsPiecesEscapesAndNamedValues) {
                                        {"#F", "after 12 levels"}}));
 }
 
+// A contact line is written once and shown only when the build names an
+// address; without one no sentence points at a missing address.
+TEST(LanguageTableFormat, AContactGroupIsKeptOnlyWithAnAddress) {
+    const std::string source =
+        "#A = WITH_CONTACT_EMAIL(\"mail \" CONTACT_EMAIL \"<br/>\") \"v {0}\"\n"
+        "#B = \"x \" WITH_CONTACT_EMAIL ( \"at \"\n"
+        "    CONTACT_EMAIL) \" y\"\n"
+        "#C = WITH_CONTACT_EMAIL(\"only\")\n";
+    EXPECT_EQ(rowsOf(source), (Rows{{"#A", "mail hi@example.com<br/>v {0}"}, {"#B", "x at hi@example.com y"}, {"#C", "only"}}));
+    EXPECT_EQ(rowsOf(source, 30, ""), (Rows{{"#A", "v {0}"}, {"#B", "x  y"}, {"#C", ""}}));
+}
+
 TEST(LanguageTableFormat, BrokenTextIsRefusedWithItsLine) {
     struct Case {
         const char* source;
@@ -74,6 +87,11 @@ TEST(LanguageTableFormat, BrokenTextIsRefusedWithItsLine) {
         {"#A = \"x\"\n\n  \"y\"\n", "texty test, riadok 3: pokracovanie bez riadku"},
         {"#A = \"x\"\n// note\n  \"y\"\n", "texty test, riadok 3: pokracovanie bez riadku"},
         {"#A B = \"x\"\n", "texty test, riadok 1: medzera v kluci"},
+        {"#A = WITH_CONTACT_EMAIL \"x\"\n", "texty test, riadok 1: chyba '(' za WITH_CONTACT_EMAIL"},
+        {"#A = WITH_CONTACT_EMAIL(WITH_CONTACT_EMAIL(\"x\"))\n", "texty test, riadok 1: skupina v skupine"},
+        {"#A = WITH_CONTACT_EMAIL(\"x\"\n#B = \"y\"\n", "texty test, riadok 2: neukoncena skupina"},
+        {"#A = WITH_CONTACT_EMAIL(\"x\"", "texty test, riadok 1: neukoncena skupina"},
+        {"#A = \"x\")\n", "texty test, riadok 1: necakany znak"},
         {" = \"x\"\n", "texty test, riadok 1: pokracovanie bez riadku"},
         {"= \"x\"\n", "texty test, riadok 1: prazdny kluc"},
     };

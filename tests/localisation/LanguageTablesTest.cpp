@@ -108,7 +108,7 @@ const std::vector<std::string> GAME_KEYS = {
 };
 const std::string GAME_COMPLETED = "#POPUP_GAME_COMLETED";
 // Our own texts, for messages the game shows without a text of its own.
-const std::set<std::string> OWN_KEYS = {"#INGAME_NO_GOLD_SUPERWEAPON"};
+const std::set<std::string> OWN_KEYS = {"#INGAME_NO_GOLD_SUPERWEAPON", "#MENU_ABOUT_THANKS_NICK"};
 
 using Texts = std::map<std::string, std::string>;
 
@@ -236,12 +236,12 @@ TEST(LanguageTables, PlaceholdersMatchEnglishSaveTheDailyBonusButton) {
         return std::count_if(texts.begin(), texts.end(),
                              [&](const auto& row) { return row.second.find(placeholder) != std::string::npos; });
     };
-    EXPECT_EQ(count(english(), "{0}"), 19);
+    EXPECT_EQ(count(english(), "{0}"), 20);
     EXPECT_EQ(count(english(), "{1}"), 6);
     EXPECT_EQ(english().at("#BUTTON_COLLECT_DAILYBONUS"), "{0} DOUBLE");
     for (const Block& block : blocks()) {
         const Texts texts = textsOf(block.table());
-        EXPECT_EQ(count(texts, "{0}"), 18) << block.name;
+        EXPECT_EQ(count(texts, "{0}"), 19) << block.name;
         EXPECT_EQ(count(texts, "{1}"), 6) << block.name;
         for (const auto& [key, text] : texts) {
             if (key == "#BUTTON_COLLECT_DAILYBONUS")
@@ -261,7 +261,10 @@ TEST(LanguageTables, MarkupIsTheSameInEveryLanguageSaveThreeRows) {
             const std::vector<std::string> base = tags(english().at(key)), own = tags(text);
             if (key == "#MENU_ABOUT_MAIN_TEXT") {
                 EXPECT_TRUE(base.empty());
-                EXPECT_EQ(own, std::vector<std::string>{"<br/>"}) << block.name;
+                // The contact line and its break, only with an address.
+                const std::vector<std::string> line =
+                    LanguageTexts::CONTACT_EMAIL.empty() ? std::vector<std::string>{} : std::vector<std::string>{"<br/>"};
+                EXPECT_EQ(own, line) << block.name;
             } else if (key == "#MENU_WORLD_COMING_SOON") {
                 EXPECT_EQ(base, std::vector<std::string>{"<br/>"});
                 EXPECT_TRUE(own.empty()) << block.name;
@@ -371,6 +374,24 @@ TEST(LanguageTables, RowsThatCallersExtendEndInTheirSeparator) {
     }
 }
 
+// Whatever unlocks at 30 completed levels says so in one wording per
+// language: the trainings' button and window and the leaderboard's banner.
+TEST(LanguageTables, EveryLockTextOfALanguageUsesOneWording) {
+    const struct {
+        const char* name;
+        Texts texts;
+        std::string words;
+    } languages[] = {{"en", english(), "Unlocks at level "},
+                     {"sk", effective(textsOf(LanguageTable::_slovak())), "Odomkne sa na úrovni "},
+                     {"cs", effective(textsOf(LanguageTable::_czech())), "Odemkne se na úrovni "},
+                     {"ru", effective(textsOf(LanguageTable::_russian())), "Откроется на уровне "}};
+    for (const auto& language : languages) {
+        for (const char* key : {"#GLOBAL_ACHIEVEMENTS_LOCK", "#POPUP_GLOBAL_ACHIEVEMNT_LOCKED"})
+            EXPECT_EQ(language.texts.at(key), language.words + "{0}") << language.name << " " << key;
+        EXPECT_NE(language.texts.at("#TOP_NEED").find(language.words + "30"), std::string::npos) << language.name;
+    }
+}
+
 TEST(LanguageTables, TheLeaderboardThresholdStandsBetweenHeadAndTail) {
     struct Frame {
         const Texts* texts;
@@ -379,10 +400,10 @@ TEST(LanguageTables, TheLeaderboardThresholdStandsBetweenHeadAndTail) {
     const Texts sk = textsOf(LanguageTable::_slovak()), cs = textsOf(LanguageTable::_czech()),
                 ru = textsOf(LanguageTable::_russian());
     const std::vector<Frame> frames = {
-        {&english(), "<font size='24'>Unlocks after Level ", "</font><br/> <font color='#b5fe01' size='34'>Progress: "},
-        {&sk, "<font size='24'>Potrebuješ dokončiť ", " úrovní. </font><br/> <font color='#b5fe01' size='34'>Dokončené: "},
-        {&cs, "<font size='24'>Potřebuješ dokončit ", " úrovní. </font><br/> <font color='#b5fe01' size='34'>Dokončeno: "},
-        {&ru, "<font size='24'>", "</font><br/> <font color='#b5fe01' size='34'>"},
+        {&english(), "<font size='24'>Unlocks at level ", "</font><br/> <font color='#b5fe01' size='34'>Progress: "},
+        {&sk, "<font size='24'>Odomkne sa na úrovni ", "</font><br/> <font color='#b5fe01' size='34'>Dokončené: "},
+        {&cs, "<font size='24'>Odemkne se na úrovni ", "</font><br/> <font color='#b5fe01' size='34'>Dokončeno: "},
+        {&ru, "<font size='24'>Откроется на уровне ", "</font><br/> <font color='#b5fe01' size='34'>"},
     };
     for (const Frame& frame : frames) {
         const std::string& text = frame.texts->at("#TOP_NEED");
@@ -401,7 +422,7 @@ TEST(LanguageTables, TheLeaderboardThresholdStandsBetweenHeadAndTail) {
     // The number is read when a table is built, not written into the text.
     for (const auto& row : LanguageTable::_english()._rows()) {
         if (row.key == "#TOP_NEED") {
-            EXPECT_NE(LanguageTable::_compose(row, 45).find("Level 45</font>"), std::string::npos);
+            EXPECT_NE(LanguageTable::_compose(row, 45).find("level 45</font>"), std::string::npos);
         }
     }
 }
@@ -419,20 +440,26 @@ TEST(LanguageTables, TheTaskRowsOfOneTrainingFamilyAreOneText) {
     }
 }
 
-TEST(LanguageTables, TheSlovakAndCzechAboutTextInvitesIdeasToTheContactAddress) {
-    const std::string address(LanguageTexts::CONTACT_EMAIL);
-    ASSERT_NE(address.find('@'), std::string::npos);
-    const Texts sk = textsOf(LanguageTable::_slovak()), cs = textsOf(LanguageTable::_czech()),
-                ru = textsOf(LanguageTable::_russian());
-    EXPECT_EQ(english().at("#MENU_ABOUT_MAIN_TEXT"), "version {0}");
-    EXPECT_NE(sk.at("#MENU_ABOUT_MAIN_TEXT").find("MORVU"), std::string::npos);
-    EXPECT_NE(cs.at("#MENU_ABOUT_MAIN_TEXT").find("MORVY"), std::string::npos);
-    const std::vector<std::pair<const Texts*, std::string>> endings = {
-        {&sk, address + "<br/>verzia {0}"}, {&cs, address + "<br/>verze {0}"}, {&ru, address + "<br/>версия {0}"}};
-    for (const auto& [texts, ending] : endings) {
-        const std::string& text = texts->at("#MENU_ABOUT_MAIN_TEXT");
-        ASSERT_GE(text.size(), ending.size());
-        EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+// With an address set, the Slovak, Czech and Russian about text invites
+// ideas to it; without one (as the game ships) it is the version alone.
+TEST(LanguageTables, TheAboutTextNamesTheContactAddressOnlyWhenOneIsSet) {
+    const auto about = [](std::string_view source, std::string_view address) {
+        return textsOf(LanguageTable::_parse("about", source, address)).at("#MENU_ABOUT_MAIN_TEXT");
+    };
+    const std::string address = "ideas@studio.example";
+    EXPECT_EQ(about(LanguageTexts::ENGLISH, address), "version {0}");
+    EXPECT_NE(about(LanguageTexts::SLOVAK, address).find("MORVU"), std::string::npos);
+    EXPECT_NE(about(LanguageTexts::CZECH, address).find("MORVY"), std::string::npos);
+    const struct {
+        std::string_view source;
+        std::string version;
+    } languages[] = {{LanguageTexts::SLOVAK, "verzia {0}"}, {LanguageTexts::CZECH, "verze {0}"},
+                     {LanguageTexts::RUSSIAN, "версия {0}"}};
+    for (const auto& language : languages) {
+        const std::string with = about(language.source, address), ending = address + "<br/>" + language.version;
+        ASSERT_GE(with.size(), ending.size());
+        EXPECT_EQ(with.substr(with.size() - ending.size()), ending);
+        EXPECT_EQ(about(language.source, ""), language.version) << "no address: no contact line";
     }
 }
 
@@ -475,7 +502,7 @@ TEST(LanguageTables, FixedTextsStandAsWritten) {
         {"#BUTTON_COLLECT_DAILYBONUS", "{0} DOUBLE"},
         {"#MENU_ABOUT_MAIN_TEXT", "version {0}"},
         {"#GLOBAL_ACHIEVEMENTS_LOCK", "Unlocks at level {0}"},
-        {"#POPUP_GLOBAL_ACHIEVEMNT_LOCKED", "Unlock at level {0}"},
+        {"#POPUP_GLOBAL_ACHIEVEMNT_LOCKED", "Unlocks at level {0}"},
         {"#SHARE_SCREEN_LEVEL_PROGRESS_TITTLE", "Great! <font color='#FFD738'>Level {0}</font> completed!"},
         {"#POPUP_SHARE_SCREEN_LEVEL_PROGRESS_MAIN_TEXT", "Level {0} completed!"},
         {"#MENU_WORLD", "World "},

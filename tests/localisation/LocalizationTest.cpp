@@ -266,7 +266,7 @@ TEST(Localization, CompositionTakesNumbersAndMissingParts) {
     FakeField& banner = newField();
     Localization::_mapAndUpdateAdvanced(&banner, "#TOP_NEED", 12, "/", 30, "</font>");
     EXPECT_EQ(banner.shown(),
-              "<font size='24'>Unlocks after Level 30</font><br/> <font color='#b5fe01' size='34'>Progress: 12/30</font>");
+              "<font size='24'>Unlocks at level 30</font><br/> <font color='#b5fe01' size='34'>Progress: 12/30</font>");
     FakeField& gaps = newField();
     const char* none = nullptr;
     Localization::_mapAndUpdateAdvanced(&gaps, "a", none, std::nullopt, std::optional<std::string>(), -7, 0u);

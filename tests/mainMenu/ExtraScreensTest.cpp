@@ -33,42 +33,67 @@ std::string shown(const fonts::MTextField* field) { return field->_getText().val
 TEST(ScreenExtra, TheHeadingShowsTheNicknameLiterallyAndFollowsItsChanges) {
     MenuStage& stage = MenuStage::shared();
     Profile p;
-    const std::string thanks = L::_getLocalization(L::MENU_ABOUT_THANKS);
     ScreenExtra extra(stage.gui, p.profile, stage.runtime);
     ScreenArena arena(stage.gui, p.profile);
-    EXPECT_EQ(shown(extra._getThanks()), " " + thanks) << "no nickname: the blank first";
+    EXPECT_EQ(shown(extra._getThanks()), L::_getLocalization(L::MENU_ABOUT_THANKS)) << "no nickname: the sentence";
     EXPECT_EQ(shown(arena._getThanks()), " " + L::_getLocalization(L::MENU_ABOUT_ARENA));
 
+    // The name set apart from the sentence.
     p.profile._setPlayerName("Ryba");
-    EXPECT_EQ(shown(extra._getThanks()), "Ryba " + thanks);
+    EXPECT_EQ(shown(extra._getThanks()), "Ryba, you can watch the story video");
     // Markup and a leading "#" are the player's text, never markup or a key.
     p.profile._setPlayerName("#BUTTON_OK<b>");
-    EXPECT_EQ(shown(extra._getThanks()), "&#35;BUTTON_OK&lt;b&gt; " + thanks);
+    EXPECT_EQ(shown(extra._getThanks()), L::_getLocalizationSubstitue(L::MENU_ABOUT_THANKS_NICK, "&#35;BUTTON_OK&lt;b&gt;"));
+    EXPECT_EQ(shown(extra._getThanks()).rfind("&#35;BUTTON_OK&lt;b&gt;, ", 0), 0u);
 
     extra._setVersion("2.1");
     EXPECT_EQ(shown(extra._getMainText()), L::_getLocalizationSubstitue(L::MENU_ABOUT_MAIN_TEXT, "2.1"));
     ASSERT_EQ(extra._getButtons().size(), 2u);
-    ASSERT_EQ(extra._getFolowButtons().size(), 1u);
 }
 
-TEST(ScreenExtra, TheStudioLinkOpensOnlyAnHttpsAddress) {
+// The game ships without a studio address: no link and no logo. A
+// distributor's https address brings both; any other kind is refused.
+TEST(ScreenExtra, TheStudioLinkShowsOnlyWithAnHttpsAddress) {
     auto& settings = platform::Settings::global();
-    EXPECT_EQ(ScreenExtra::_studioUrl(), ScreenExtra::STUDIO_URL);
-    settings.set(ScreenExtra::STUDIO_URL_SETTING, "https://example.org/studio");
-    EXPECT_EQ(ScreenExtra::_studioUrl(), "https://example.org/studio");
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "http://plain.example/", "https://"}) {
-        settings.set(ScreenExtra::STUDIO_URL_SETTING, bad);
-        EXPECT_EQ(ScreenExtra::_studioUrl(), ScreenExtra::STUDIO_URL) << bad;
-    }
     settings.unset(ScreenExtra::STUDIO_URL_SETTING);
-
+    EXPECT_EQ(ScreenExtra::_studioUrl(), "");
     MenuStage& stage = MenuStage::shared();
     Profile p;
+    {
+        ScreenExtra bare(stage.gui, p.profile, stage.runtime);
+        EXPECT_TRUE(bare._getFolowButtons().empty());
+        bare._activate();
+        bare._deactivate();
+    }
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "http://plain.example/", "https://"}) {
+        settings.set(ScreenExtra::STUDIO_URL_SETTING, bad);
+        EXPECT_EQ(ScreenExtra::_studioUrl(), "") << bad;
+    }
+    settings.set(ScreenExtra::STUDIO_URL_SETTING, "https://example.org/studio");
+    EXPECT_EQ(ScreenExtra::_studioUrl(), "https://example.org/studio");
     ScreenExtra extra(stage.gui, p.profile, stage.runtime);
+    settings.unset(ScreenExtra::STUDIO_URL_SETTING);
+    ASSERT_EQ(extra._getFolowButtons().size(), 1u);
     const std::size_t before = stage.runtime.openedUrls().size();
     extra._getFolowButtons().front()->SIGNAL_CLICK.dispatch(gstage::UserData(std::string("ignored")));
     ASSERT_EQ(stage.runtime.openedUrls().size(), before + 1);
-    EXPECT_EQ(stage.runtime.openedUrls().back(), ScreenExtra::STUDIO_URL);
+    EXPECT_EQ(stage.runtime.openedUrls().back(), "https://example.org/studio");
+
+    // Shown, the logo stands centred on the link, and its whole lettering
+    // takes the link's taps.
+    extra._activate();
+    const gui::ButtonMorviIcon& link = *extra._getFolowButtons().front();
+    platform::Node& logo = *extra._getLogo()._getGraphics();
+    const double width = extra._getLogo()._getWidth() * logo.scaleX();
+    const auto& icon = link._getIconTexture();
+    ASSERT_GT(width, 0);
+    EXPECT_NEAR(logo.x() + width / 2, icon->displayWidth() * ScreenExtra::ICON_FACTOR / 2, 1);
+    const platform::Affine at = link._getGraphics()->worldTransform();
+    for (double along : {0.02, 0.5, 0.98}) {
+        const double lx = logo.x() + width * along, ly = 4;
+        EXPECT_EQ(stage.renderer.hitTest(at.applyX(lx, ly), at.applyY(lx, ly)), link.m_icon) << along;
+    }
+    extra._deactivate();
 }
 
 TEST(ScreenCredits, TheListStartsAtTheBottomScrollsFasterWhilePressedAndLoops) {

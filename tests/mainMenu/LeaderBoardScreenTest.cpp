@@ -30,7 +30,22 @@ struct Board {
         screen->SIGNAL_SHOW_NICK_NAME_POP_UP.add([this] { ++requests; });
     }
     bool shows(const gstage::GSpriteElementary* node) const { return node->parent() == screen->_getGraphics(); }
-    bool offline() const { return shows(screen->_getStatusOffline()._getGraphics()); }
+    // The banner lies over the list, not under it.
+    bool offline() const {
+        const gui::GSpriteGUI* banner = screen->_getStatusOffline()._getGraphics();
+        const platform::Node* list = screen->_getView()._getGraphics();
+        if (!banner->parent()) return false;
+        EXPECT_EQ(banner->parent(), list->parent());
+        const auto index = [](const platform::Node& node) {
+            for (std::size_t i = 0; i < node.parent()->numChildren(); ++i)
+                if (node.parent()->getChildAt(i) == &node) return i;
+            return std::size_t{0};
+        };
+        if (list->parent()) {
+            EXPECT_GT(index(*banner), index(*list));
+        }
+        return true;
+    }
     bool banner() const { return shows(screen->_getRequementsInfo()._getGraphics()); }
     bool nickButton() const { return shows(screen->_getChangeNickButton()._getGraphics()); }
 };
@@ -64,6 +79,7 @@ TEST(ScreenLeaderBoard, TheUnlockedBoardAsksForANicknameAndShowsWhenOffline) {
     b.screen->_setConectionStatus(false);
     EXPECT_TRUE(b.offline());
     b.screen->_deactivate();
+    EXPECT_FALSE(b.offline()) << "it leaves with the screen";
 
     b.screen->_activate();
     EXPECT_EQ(b.requests, 2) << "on every showing until a name is set";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuStage.h"
+#include "foundation/SavedConstants.h"
 #include "mainMenu/levelSelector/GoldCorner.h"
 #include "mainMenu/levelSelector/LevelSelector.h"
 
@@ -214,6 +215,36 @@ TEST(GoldCorner, FadesInBySeventhsOutByHalvesAndItsFishDrift) {
     EXPECT_NE(corner._getGraphics()->parent(), nullptr);
     corner._visible(false);
     EXPECT_EQ(corner._getGraphics()->parent(), nullptr);
+}
+
+// The frame's lines lie on the edges of the window the player sees, the
+// strip an advert banner keeps below the stage included.
+TEST(GoldCorner, ItsLinesRunAlongTheWindowsFourEdges) {
+    MenuStage& s = MenuStage::shared();
+    const foundation::test::WindowShape shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}};
+    for (const auto& shape : shapes) {
+        auto saved = foundation::test::saveStageAndGrid();
+        foundation::test::applyWindowShape(shape);
+        const double zoom = foundation::Constants::_CAMERA_ZOOM;
+        const double w = shape.width * zoom, h = shape.height * zoom;
+        GoldCorner corner(s.gui, [] { return 0.5; });
+        const auto& lines = corner._getLines();
+        ASSERT_EQ(lines.size(), 4u);
+        const std::string at = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        // Centred pictures: the line's middle on the edge, as long as the edge.
+        EXPECT_NEAR(lines[0]->y(), 0, 0.5) << at;
+        EXPECT_NEAR(lines[1]->y(), h, 0.5) << at;
+        EXPECT_NEAR(lines[2]->x(), 0, 0.5) << at;
+        EXPECT_NEAR(lines[3]->x(), w, 0.5) << at;
+        for (int i : {0, 1}) {
+            EXPECT_NEAR(lines[i]->x(), w / 2, 0.5) << at;
+            EXPECT_NEAR(lines[i]->_width(), w, 0.5) << at;
+        }
+        for (int i : {2, 3}) {
+            EXPECT_NEAR(lines[i]->y(), h / 2, 0.5) << at;
+            EXPECT_NEAR(lines[i]->_width(), h, 0.5) << at << ": turned a quarter, its length runs down";
+        }
+    }
 }
 
 }  // namespace

@@ -197,6 +197,28 @@ TEST(ScreenWorldSelector, TheSecondWorldPlaysTheStoryOnceThenOpens) {
     EXPECT_EQ(w.changes.size(), 2u);
 }
 
+// A card resting left of the centre lies under the back button, which stays
+// on top, drawn and tapped.
+TEST(ScreenWorldSelector, TheBackButtonStaysOverTheCardsBesideIt) {
+    Worlds w;
+    w.screen->_selectWorld(worldId(3), false);
+    const gui::ButtonMorviIcon& back = *w.screen->_getBackButton();
+    const platform::Affine at = back._getGraphics()->worldTransform();
+    const double x = at.applyX(4, 4), y = at.applyY(4, 4);
+    // On a wide stage with the banner strip the cards stand that low; the
+    // test pictures are small, so the card's face is moved under the point.
+    platform::Node& card = *w.card(1)._getGraphics();
+    card.x(x - 4);
+    card.y(y - 4);
+    ASSERT_TRUE(card.visible() && card.active());
+    w.screen->_getBackButton()->_getGraphics()->visible(false);
+    ASSERT_EQ(w.stage.renderer.hitTest(x, y), w.card(1)._getBorder()) << "the card's face lies there";
+    w.screen->_getBackButton()->_getGraphics()->visible(true);
+    platform::Node* hit = w.stage.renderer.hitTest(x, y);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(back._getGraphics()->contains(*hit));
+}
+
 TEST(ScreenWorldSelector, TheCurrentWorldPulsesUntilAnotherIsSelected) {
     Worlds w;
     w.profile._setPlayerLastReadyToBuyLevel("classic/world_2/level_4");

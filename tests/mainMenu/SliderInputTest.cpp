@@ -183,7 +183,9 @@ TEST(SwipeCalculatorHorizontalOnItem, PicksTheTargetBySideSkipAndScreen) {
         {"a swipe over 6 samples skips nothing", 5, 100, 0, 300, 250, swipeOf(600, 6), 0},
         {"skips stop at the last item", 5, 100, 0, 300, 250, swipeOf(2000, 2), 4},
         {"screen clamp: nearest 3 of 5 with 3 on screen gives 2", 5, 100 - 3 * 280, 3, 300, 300, {}, 2},
-        {"screen clamp looks at the nearest before the skip", 5, 100 - 280, 3, 300, 250, swipeOf(600, 4), 4},
+        {"screen clamp looks at the nearest before the skip", 5, 100 - 3 * 280, 3, 250, 300, swipeOf(300, 4), 2},
+        {"a skip stops at the last screenful", 5, 100 - 280, 3, 300, 250, swipeOf(600, 4), 2},
+        {"a skip inside the last screenful stays", 6, 100, 3, 300, 250, swipeOf(300, 4), 2},
         {"one item: spacing 0, no skip", 1, 400, 0, 300, 250, swipeOf(600, 2), 0},
     };
     for (const Case& c : cases) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +16,6 @@
 #include "foundation/Constants.h"
 #include "foundation/GlobalStage.h"
 #include "gstage/GSpriteElementary.h"
-#include "gstage/TextureCreator.h"
 #include "gui/GSpriteGUI.h"
 #include "gui/GUIManager.h"
 #include "gui/LayerConfig.h"
@@ -26,17 +24,14 @@
 #include "gui/StaticManager.h"
 #include "localisation/Localization.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/SdlPictureDecoder.h"
-#include "platform/runtime/AssetLoader.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/signals/Signal.h"
 #include "platform/text/TtfTextEngine.h"
+#include "support/ShippedAtlases.h"
 
 namespace morvi::popUp::test {
 
-inline std::filesystem::path buildRoot() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
+inline std::filesystem::path buildRoot() { return testsupport::ShippedAtlases::buildRoot(); }
 
 inline platform::FontRegistry deviceFont() {
     platform::FontRegistry fonts;
@@ -68,16 +63,12 @@ struct DialogScreen {
     std::unique_ptr<platform::NullRenderer> renderer;
     platform::TtfTextEngine engine{deviceFont()};
     std::unique_ptr<foundation::GlobalStage> hub;
-    std::unique_ptr<platform::AssetLoader> files;
-    platform::SdlPictureDecoder decoder;
-    std::unique_ptr<gstage::TextureCreator> atlases;
-    std::shared_ptr<config::IGraphicsDatabase> database;
+    std::unique_ptr<testsupport::ShippedAtlases> atlases;
     gui::GSpriteGUI* guiRoot = nullptr;
     std::unique_ptr<gui::GUIManager> gui;
 
     DialogScreen() {
         using foundation::Constants;
-        setenv("MORVI_ASSET_ROOT", buildRoot().c_str(), 1);
         platform::HeadlessRuntime::Options o;
         o.width = W;
         o.height = H;
@@ -94,14 +85,7 @@ struct DialogScreen {
         gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
         gui::PositionManager::_init(W, H, 1);
         localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
-        files = std::make_unique<platform::AssetLoader>(*runtime);
-        atlases = std::make_unique<gstage::TextureCreator>(*runtime, *files, renderer->textures(), decoder, true);
-        atlases->_ready().add([this](const std::shared_ptr<config::IGraphicsDatabase>& db) {
-            database = db;
-            config::GraphicsDatabase::_setDatabase(db);
-        });
-        atlases->_load("config", "asset/output/atlases/", "kontext", 2, 0, 1);
-        for (int i = 0; i < 600 && !database; ++i) runtime->step();
+        atlases = std::make_unique<testsupport::ShippedAtlases>(*runtime, renderer->textures());
         guiRoot = gui::StaticManager::_getSpriteGUI();
         guiRoot->mouseChildren(true);
         renderer->root().addChild(*guiRoot);
@@ -131,7 +115,7 @@ struct DialogScreen {
         const auto& t = sprite._getGTexture();
         tapAt(sprite, t ? t->displayWidth() / 2 : 0, t ? t->displayHeight() / 2 : 0);
     }
-    static bool loaded() { return get().database != nullptr; }
+    static bool loaded() { return get().atlases->loaded(); }
     static void language(const std::string& id) { localisation::Localization::_initLanguages(id); }
 };
 

@@ -181,6 +181,39 @@ TEST(LevelCompleted, EachControlSendsItsSignal) {
     d._activate(false);
 }
 
+// The collect pill takes taps over its whole face, label, coin and number
+// alike, in every language (the row is laid out again on each change).
+TEST(LevelCompleted, TheCollectButtonAnswersAcrossItsWholeFace) {
+    auto& d = dialog();
+    int clicks = 0;
+    test::Listen<> listen(d.SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT, [&] { ++clicks; });
+    d._setVictory(true, true, "none", "none");
+    d._showCollect();
+    d._activate(true);
+    DialogScreen::step(40);
+    ButtonCollectV2& collect = d._getCollect();
+    const double width = collect.m_bgTexture->_width() * collect.m_bgTexture->_getGraphics()->_getOffsetScale();
+    const double height = collect.m_bgTexture->_height * collect.m_bgTexture->_getGraphics()->_getOffsetScale();
+    ASSERT_GT(width, 100);
+    const struct {
+        double share;
+        bool inside;
+    } across[] = {{0.02, true}, {0.15, true}, {0.3, true}, {0.5, true}, {0.65, true},
+                  {0.8, true},  {0.98, true}, {-0.05, false}, {1.05, false}};
+    for (const std::string& language : {Localization::_LNG_ENGLISH, Localization::_LNG_SLOVAK,
+                                        Localization::_LNG_CZECH, Localization::_LNG_RUSSIAN}) {
+        DialogScreen::language(language);
+        for (const auto& at : across) {
+            clicks = 0;
+            DialogScreen::tapAt(*collect._getGraphics(), width * at.share, height / 2);
+            EXPECT_EQ(clicks, at.inside ? 1 : 0) << language << " at " << at.share << " of the width";
+        }
+    }
+    DialogScreen::language(Localization::_LNG_ENGLISH);
+    d._hideCollect();
+    d._activate(false);
+}
+
 TEST(LevelCompleted, TheTitleFollowsTheResultAndTheLanguage) {
     auto& d = dialog();
     d._setVictory(true, true, "none", "none");

@@ -1180,9 +1180,11 @@ def shop_card(active):
     for x, y in ((20, 20), (160, 20)):
         body.append(f'<circle cx="{x}" cy="{y}" r="2.2" fill="#FFFFFF" opacity="0.55"/>')
     if active:
+        # The check stands below the name's row, in the picture's free corner,
+        # so that a long name never runs under it.
         body += [
-            f'<circle cx="152" cy="28" r="15" fill="{LIME}" stroke="{OUT}" stroke-width="2.6"/>',
-            f'<path d="M144.5 28.5 L150 34 L160 22.5" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>',
+            f'<circle cx="154" cy="58" r="15" fill="{LIME}" stroke="{OUT}" stroke-width="2.6"/>',
+            f'<path d="M146.5 58.5 L152 64 L162 52.5" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>',
         ]
     return doc(w, h, body, defs)
 
@@ -1315,12 +1317,17 @@ def world_bg_done(w, h):
 WW, WH = 368, 264
 
 
-def world_doc(defs, scene, rim=SKY):
+def world_doc(defs, scene, rim=SKY, place=None):
+    """place: (canvas w, canvas h, x, y, scale) to draw the picture on a larger
+    transparent canvas, for a card that shows it at another place and scale."""
     defs = list(defs) + [f'<clipPath id="frame"><rect x="3" y="3" width="{WW - 6}" height="{WH - 6}" rx="26"/></clipPath>']
     body = ['<g clip-path="url(#frame)">'] + scene + ["</g>",
             f'<rect x="6.5" y="6.5" width="{WW - 13}" height="{WH - 13}" rx="23" fill="none" stroke="{rim}" stroke-width="2.5" opacity="0.55"/>',
             f'<rect x="3" y="3" width="{WW - 6}" height="{WH - 6}" rx="26" fill="none" stroke="{OUT}" stroke-width="4"/>']
-    return doc(WW, WH, body, defs)
+    if place is None:
+        return doc(WW, WH, body, defs)
+    cw, ch, x, y, scale = place
+    return doc(cw, ch, [f'<g transform="translate({f(x)} {f(y)}) scale({f(scale)})">'] + body + ["</g>"], defs)
 
 
 def water(gid, cols):
@@ -1624,7 +1631,15 @@ def world_volcano(w, h):
     return world_doc(defs, scene, rim=ORANGE)
 
 
-@sprite("world7Icon", WW, WH)
+# The coming-soon card shows its picture at 1/1.4 from (-1, 30) of the card
+# instead of at 1/1.66 from (24, 80): drawn on a canvas with that offset and
+# scale undone, the picture lands on the card's window like every other one.
+MYSTERY_SCALE = 1.4 / 1.66
+MYSTERY_X, MYSTERY_Y = (24 + 1) * 1.4, (80 - 30) * 1.4
+MYSTERY_W, MYSTERY_H = 348, 294
+
+
+@sprite("world7Icon", MYSTERY_W, MYSTERY_H)
 def world_mystery(w, h):
     # The world still to come: a chained gate in the dark deep.
     rng = random.Random(77)
@@ -1670,7 +1685,7 @@ def world_mystery(w, h):
         y = rng.uniform(20, 210)
         scene.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rng.uniform(0.8, 2))}" fill="#C9B8FF" opacity="{f(rng.uniform(0.3, 0.8))}"/>')
     scene.append(f'<path d="{sparkle_path(262, 60, 9, 2)}" fill="#E9FFFF" opacity="0.9"/>')
-    return world_doc(defs, scene, rim=PURPLE)
+    return world_doc(defs, scene, rim=PURPLE, place=(w, h, MYSTERY_X, MYSTERY_Y, MYSTERY_SCALE))
 
 # ------------------------------------------------------------------- main
 

@@ -385,9 +385,10 @@ def bg_shape():
     body += "\n"
     for x, w, op in ((260, 60, 0.25), (420, 40, 0.2), (560, 70, 0.18)):
         body += f'<polygon points="{pts([(x, 0), (x + w, 0), (x + w + 160, H), (x + 60, H)])}" fill="#FFFFFF" opacity="{op}"/>\n'
-    # Flat triangle fish, a small school.
-    for x, y, s, colour in ((640, 150, 18, "#FFB3A7"), (700, 120, 14, "#FFD79A"), (720, 180, 16, "#C9B8F0"),
-                            (780, 140, 12, "#B5E8D5"), (820, 190, 15, "#FFB3A7")):
+    # Flat triangle fish, a small school, far right: drawn like the skin's
+    # pieces, they must stay clear of the grid, which is see-through here.
+    for x, y, s, colour in ((858, 150, 15, "#FFB3A7"), (900, 118, 12, "#FFD79A"), (910, 184, 13, "#C9B8F0"),
+                            (940, 146, 10, "#B5E8D5"), (872, 206, 11, "#FFB3A7")):
         body += (f'<circle cx="{x}" cy="{y}" r="{s}" fill="{colour}"/>'
                  f'<polygon points="{pts([(x - s * 0.8, y), (x - s * 1.9, y - s * 0.8), (x - s * 1.9, y + s * 0.8)])}" fill="{colour}"/>'
                  f'<circle cx="{n(x + s * 0.4)}" cy="{n(y - s * 0.2)}" r="{n(s * 0.18)}" fill="#5B6B8C"/>\n')

@@ -6,13 +6,17 @@
 #         -P EmbedTexts.cmake
 cmake_minimum_required(VERSION 3.20)
 
-foreach(_arg OUTPUT CONTACT_EMAIL ENGLISH SLOVAK CZECH RUSSIAN)
+foreach(_arg OUTPUT ENGLISH SLOVAK CZECH RUSSIAN)
   if(NOT DEFINED ${_arg} OR "${${_arg}}" STREQUAL "")
     message(FATAL_ERROR "EmbedTexts: ${_arg} is not given")
   endif()
 endforeach()
-# The address goes into a plain C++ string literal.
-if(NOT CONTACT_EMAIL MATCHES "^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$")
+# No address is allowed: the texts then leave their contact line out. One that
+# is given goes into a plain C++ string literal.
+if(NOT DEFINED CONTACT_EMAIL)
+  set(CONTACT_EMAIL "")
+endif()
+if(NOT CONTACT_EMAIL STREQUAL "" AND NOT CONTACT_EMAIL MATCHES "^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$")
   message(FATAL_ERROR "EmbedTexts: '${CONTACT_EMAIL}' is not an e-mail address")
 endif()
 

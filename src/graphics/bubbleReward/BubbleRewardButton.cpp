@@ -1,5 +1,6 @@
 #include "graphics/bubbleReward/BubbleRewardButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,11 @@ namespace {
 
 std::int32_t areaSide() { return std::max(1, foundation::Constants::_TILE_SIZE - 6); }
 
+constexpr double ICON_SCALE = 0.54;
+constexpr double ROW_GAP = 2;
+// The drawn text carries a margin for its outline on each side.
+constexpr double TEXT_MARGIN = 5;
+
 }  // namespace
 
 BubbleRewardButton::BubbleRewardButton(bool videoAd, gstage::UserData userData)
@@ -27,12 +33,11 @@ BubbleRewardButton::BubbleRewardButton(bool videoAd, gstage::UserData userData)
     mouseChildren(true);
     m_icon = StaticManager::_getSprite(AnimationPicture::_texture(BitmapkontextNames::softCurrency));
     m_icon->_setPivotOnTextureByPercent(0, 0);
-    m_icon->x(-42);
     m_icon->y(-16);
     m_text = fonts::GFont::_getFontMorviSolid(24);
     m_text->_setText("+5");
-    m_text->x(-18);
     m_text->y(-19);
+    o_layoutRow();
     m_bubble = StaticManager::_getSprite(
         AnimationPicture::_texture(videoAd ? BitmapkontextNames::playVideoAd : BitmapkontextNames::bigBubble));
     if (videoAd) {
@@ -65,6 +70,18 @@ void BubbleRewardButton::_setValue(std::int32_t value) {
     std::string text(1, '+');
     text.append(std::to_string(value));
     m_text->_setText(text);
+    o_layoutRow();
+}
+
+void BubbleRewardButton::o_layoutRow() {
+    // Coin and value centred on the bubble, so that neither reaches past the
+    // cell it floats on.
+    const auto& coin = m_icon ? m_icon->_getGTexture() : nullptr;
+    const double coinWidth = coin ? coin->displayWidth() * ICON_SCALE : 0;
+    const double textWidth = std::max(0.0, m_text->_width() - 2 * TEXT_MARGIN);
+    const double left = -(coinWidth + ROW_GAP + textWidth) / 2;
+    if (m_icon) m_icon->x(std::round(left));
+    m_text->x(std::round(left + coinWidth + ROW_GAP - TEXT_MARGIN));
 }
 
 void BubbleRewardButton::_dispose() {
@@ -81,7 +98,8 @@ void BubbleRewardButton::o_wobble() {
     if (m_bubble != nullptr) m_bubble->_setScale(0.7 + std::cos(m_iter1) * 0.03, 0.7 + std::sin(m_iter1) * 0.03);
     m_text->scaleX(1 + std::cos(m_iter2) * 0.1);
     m_text->scaleY(1 + std::sin(m_iter2) * 0.03);
-    if (m_icon != nullptr) m_icon->_setScale(0.54 + std::cos(m_iter2) * 0.05, 0.54 + std::sin(m_iter2) * 0.05);
+    if (m_icon != nullptr)
+        m_icon->_setScale(ICON_SCALE + std::cos(m_iter2) * 0.05, ICON_SCALE + std::sin(m_iter2) * 0.05);
 }
 
 }  // namespace morvi::graphics

@@ -31,6 +31,7 @@ public:
 
 private:
     void o_wobble();
+    void o_layoutRow();
 
     gstage::GSpriteElementary* m_icon = nullptr;
     fonts::MTextField* m_text = nullptr;

@@ -42,6 +42,7 @@ void OstrelSmallLogo::o_clear() {
     m_tweens.clear();
     for (auto* letter : m_lineText) StaticManager::_setSprite(letter);
     m_lineText.clear();
+    m_width = 0;
     for (auto** part : {&m_logoLeft, &m_logoRight, &m_logoBottom, &m_logoCore, &m_logo, &m_text}) {
         StaticManager::_setSprite(*part);
         *part = nullptr;
@@ -83,6 +84,7 @@ void OstrelSmallLogo::_activate() {
         letter->y(0);
         const auto& texture = letter->_getGTexture();
         runningX += (texture ? texture->displayWidth() : 0) + 2;
+        m_width = runningX - 2;
         letter->alpha(0);
         auto tween = StaticManager::_getGTween(letter, 30, false, foundation::GTween::REPEAT, kRepeats);
         tween->_activatedAlpha(1);

@@ -24,6 +24,9 @@ public:
     gstage::GSpriteElementary* _getGraphics() { return m_graphics; }
 
     const std::vector<gstage::GSpriteElementary*>& _letters() const { return m_lineText; }
+    // The lettering's width in the logo's own frame (before its node's
+    // scale); 0 until it is built.
+    double _getWidth() const { return m_width; }
 
 private:
     void o_clear();
@@ -37,6 +40,7 @@ private:
     gstage::GSpriteElementary* m_logoBottom = nullptr;
     gstage::GSpriteElementary* m_logoCore = nullptr;
     std::vector<foundation::GTweenRef> m_tweens;
+    double m_width = 0;
 };
 
 }  // namespace morvi::graphics

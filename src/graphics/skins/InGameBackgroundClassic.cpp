@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "graphics/Textures.h"
 #include "gstage/GStageHelper.h"
 #include "gstage/LayerDepthConfiguration.h"
@@ -20,7 +21,7 @@ double zoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1
 double visibleWidth() { return Constants::_STAGE_WIDTH * zoom(); }
 double visibleHeight() { return Constants::_STAGE_HEIGHT * zoom(); }
 // The window's bottom, below the strip an advert banner may keep.
-double screenBottom() { return std::max(visibleHeight(), Constants::_STAGE_HEIGHT_REAL * zoom()); }
+double screenBottom() { return foundation::ScreenMetrics::_windowDesignHeight(); }
 }  // namespace
 
 void InGameBackgroundClassic::_fitScenery(gstage::GSpriteElementary& scenery) {

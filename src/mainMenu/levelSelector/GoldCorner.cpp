@@ -4,8 +4,7 @@
 
 #include "config/BitmapkontextNames.h"
 #include "foundation/Constants.h"
-#include "gui/PositionManager.h"
-#include "gui/PositionsDefinition.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/StaticManager.h"
 
 namespace morvi::mainMenu {
@@ -23,7 +22,8 @@ constexpr double FADE_OUT = 2;
 constexpr double ALPHA_FLOOR = 0.03;
 
 double stageWidth() { return Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM; }
-double stageHeight() { return Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM; }
+// Down to the window's bottom: the frame runs along the edges the player sees.
+double stageHeight() { return foundation::ScreenMetrics::_windowDesignHeight(); }
 
 }  // namespace
 
@@ -43,9 +43,10 @@ GoldCorner::GoldCorner(gui::GUIManager& guiManager, std::function<double()> rand
         sprite->_width(line.length);
         sprite->_height(8);
         sprite->rotation(line.rotation);
-        gui::PositionManager::_setPosition(gui::PositionsDefinition::_CENTER, *sprite);
-        sprite->x(sprite->x() + line.dx);
-        sprite->y(sprite->y() + line.dy);
+        // Centred on the window rather than on the stage above the banner
+        // strip, so the bottom line lies on the window's bottom edge.
+        sprite->x(w / 2 + line.dx);
+        sprite->y(h / 2 + line.dy);
         m_graphics->addChild(*sprite);
         m_lines.push_back(sprite);
     }

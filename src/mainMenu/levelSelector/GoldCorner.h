@@ -1,5 +1,5 @@
 #pragma once
-// The gold frame along the stage edges, with gold fish drifting left, that
+// The gold frame along the window's edges, with gold fish drifting left, that
 // fades in over a page whose fifteen levels all have the gold fish.
 
 #include <cstdint>
@@ -33,6 +33,8 @@ public:
 
     gui::GSpriteGUI* _getGraphics() const { return m_graphics; }
     const std::vector<Fish>& _getFishes() const { return m_fishes; }
+    // Top, bottom, left and right.
+    const std::vector<gstage::GSpriteElementary*>& _getLines() const { return m_lines; }
 
 private:
     gui::GUIManager& m_guiManager;

@@ -73,9 +73,13 @@ void SwipeCalculatorHorizontalOnItem::_mouseUp() {
         if (m_leftOrRight < 0) index += skip;
         index = std::clamp<std::int64_t>(index, 0, count - 1);
     }
-    // The last screenful stays filled: the clamp looks at the nearest item,
-    // before any skip. A screen wider than the strip starts at the first.
-    if (static_cast<std::int64_t>(winner) > count - m_itemsOnScreen) index = std::max<std::int64_t>(0, count - m_itemsOnScreen);
+    // The last screenful stays filled: a nearest item beyond it gives way to
+    // its first item, and a skip stops there too, so a quick swipe never
+    // leaves the strip resting past its last item. A screen wider than the
+    // strip starts at the first.
+    const std::int64_t lastScreenful = std::max<std::int64_t>(0, count - m_itemsOnScreen);
+    if (static_cast<std::int64_t>(winner) > count - m_itemsOnScreen) index = lastScreenful;
+    if (m_itemsOnScreen > 0) index = std::min(index, lastScreenful);
     m_targetItem = items[static_cast<std::size_t>(index)];
     m_remainingDistance = std::abs(m_magnetizePoint.x - m_targetItem->x());
     m_snapDirection = sign(m_magnetizePoint.x - m_targetItem->x());

@@ -84,6 +84,71 @@ Affine Node::worldTransform() const {
     return m;
 }
 
+std::optional<Rect> Node::pictureRect() const {
+    if (!m_texture) return std::nullopt;
+    if (m_isMesh) {
+        if (m_meshVertices.size() < 2) return std::nullopt;
+        double x0 = m_meshVertices[0], y0 = m_meshVertices[1], x1 = x0, y1 = y0;
+        for (std::size_t i = 0; i + 1 < m_meshVertices.size(); i += 2) {
+            x0 = std::min<double>(x0, m_meshVertices[i]);
+            x1 = std::max<double>(x1, m_meshVertices[i]);
+            y0 = std::min<double>(y0, m_meshVertices[i + 1]);
+            y1 = std::max<double>(y1, m_meshVertices[i + 1]);
+        }
+        return Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    const Texture& t = *m_texture;
+    const double sf = t.scaleFactor();
+    const double w = t.displayWidth(), h = t.displayHeight();
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return Rect{-t.pivotX() * sf - w / 2, -t.pivotY() * sf - h / 2, w, h};
+}
+
+namespace {
+
+void growBounds(const Node& node, const Affine& toSpace, std::optional<Rect>& box) {
+    if (!node.visible() || !node.active() || node.alpha() <= 0) return;
+    const Affine m = toSpace * node.localTransform();
+    if (const std::optional<Rect> own = node.pictureRect()) {
+        const double xs[] = {own->x, own->x + own->width};
+        const double ys[] = {own->y, own->y + own->height};
+        for (double x : xs) {
+            for (double y : ys) {
+                const double px = m.applyX(x, y), py = m.applyY(x, y);
+                if (!box) {
+                    box = Rect{px, py, 0, 0};
+                    continue;
+                }
+                const double right = std::max(box->x + box->width, px), bottom = std::max(box->y + box->height, py);
+                box->x = std::min(box->x, px);
+                box->y = std::min(box->y, py);
+                box->width = right - box->x;
+                box->height = bottom - box->y;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < node.numChildren(); ++i) growBounds(*node.getChildAt(i), m, box);
+}
+
+}  // namespace
+
+std::optional<Rect> Node::drawnBounds(const Node* space) const {
+    // The transform from this node's parent frame into space's frame.
+    Affine toSpace;
+    if (m_parent) {
+        Affine parentWorld = m_parent->worldTransform();
+        if (space) {
+            Affine inverse;
+            if (!space->worldTransform().invert(inverse)) return std::nullopt;
+            parentWorld = inverse * parentWorld;
+        }
+        toSpace = parentWorld;
+    }
+    std::optional<Rect> box;
+    growBounds(*this, toSpace, box);
+    return box;
+}
+
 void Node::removeMouseListeners() {
     if (!m_signals) return;
     for (MouseSignal* signal : {&m_signals->down, &m_signals->up, &m_signals->click, &m_signals->over, &m_signals->out})

@@ -136,6 +136,13 @@ public:
     Affine localTransform() const { return Affine::fromParts(m_x, m_y, m_scaleX, m_scaleY, m_rotation); }
     // Up to the top of its tree (the renderer's camera not included).
     Affine worldTransform() const;
+    // The rectangle its own picture covers in its own frame (a mesh: the box
+    // of its corners); none without a picture or with an empty one.
+    std::optional<Rect> pictureRect() const;
+    // The box around the pictures of this node and of its shown descendants
+    // (visible, active, alpha above 0), in the frame of `space`, an ancestor
+    // (none: the top of the tree); none when nothing is drawn.
+    std::optional<Rect> drawnBounds(const Node* space = nullptr) const;
 
     // Pointer signals, for the node the renderer finds under the pointer.
     MouseSignal& mouseDown() { return o_signals().down; }

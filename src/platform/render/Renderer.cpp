@@ -390,16 +390,13 @@ bool Renderer::o_ownAreaHolds(const Node& node, const Affine& world, double px, 
     if (!world.invert(inv)) return false;
     const double lx = inv.applyX(px, py), ly = inv.applyY(px, py);
     if (node.m_hitArea) return node.m_hitArea->contains(lx, ly);
-    const Texture& t = *node.m_texture;
     if (node.m_isMesh) {
         for (std::size_t i = 0; i + 6 <= node.m_meshVertices.size(); i += 6)
             if (inTriangle(node.m_meshVertices.data() + i, lx, ly)) return true;
         return false;
     }
-    const double sf = t.scaleFactor();
-    const double w = t.displayWidth(), h = t.displayHeight();
-    if (w <= 0 || h <= 0) return false;
-    return Rect{-t.pivotX() * sf - w / 2, -t.pivotY() * sf - h / 2, w, h}.contains(lx, ly);
+    const std::optional<Rect> picture = node.pictureRect();
+    return picture && picture->contains(lx, ly);
 }
 
 Renderer::Watched Renderer::o_watch(Node* node) {
