@@ -232,7 +232,9 @@ void MainMenuMediator::_setLockTime(const std::string& worldId, std::int32_t loc
 void MainMenuMediator::_setPlayerLevelLast(const std::string&) { m_mainMenu->_showContinueButton(); }
 
 void MainMenuMediator::o_worldItemClick(const std::string& type, const std::string& status) {
-    if (type == "comingSoon" || status == "LOCKED") SIGNAL_POP_UP_COMMING_SOON.dispatch();
+    // A locked world exists: it is told how it opens, not that it is coming.
+    if (type == "comingSoon") SIGNAL_POP_UP_COMMING_SOON.dispatch();
+    else if (status == "LOCKED") SIGNAL_POP_UP_WORLD_LOCKED.dispatch();
 }
 
 }  // namespace morvi::mainMenu

@@ -87,6 +87,8 @@ public:
     platform::Signal<> SIGNAL_POP_UP_CHANGE_NICK;
     platform::Signal<> SIGNAL_POP_UP_SHOP_SKIN;
     platform::Signal<> SIGNAL_POP_UP_COMMING_SOON;
+    // A tap on a locked world's card: how that world opens.
+    platform::Signal<> SIGNAL_POP_UP_WORLD_LOCKED;
     platform::Signal<const std::string&> SIGNAL_BUY_WORLD;
     platform::Signal<> SIGNAL_POP_UP_NEWS;
     platform::Signal<> SIGNAL_POP_UP_OPEN_ACHIEVEMETNS;
