@@ -161,6 +161,12 @@ void MainMenuMediator::_changeScreen(const std::string& screenId, std::int32_t t
 
 void MainMenuMediator::_setConectionStatus(bool online) { m_leaderBoard->_setConectionStatus(online); }
 
+bool MainMenuMediator::_endStoryVideo() {
+    for (const auto& [category, selector] : m_worldSelectors)
+        if (selector->_endVideo()) return true;
+    return false;
+}
+
 MainMenuMediator::LevelSelector* MainMenuMediator::o_levelSelector(const std::string& worldId) const {
     (void)m_screenEngine->_getScreen(worldId);
     const auto it = m_levelSelectors.find(worldId);

@@ -57,6 +57,9 @@ public:
     // The player's 0-based rank.
     std::int32_t _playerCurrenPosition() { return m_leaderBoard->_playerCurrenPosition(); }
     void _setConectionStatus(bool online) override;
+    // The back key while a world selector plays the story: the video ends
+    // and the menus stay where they are. False when no story plays there.
+    bool _endStoryVideo();
 
     void _setLevelStatus(const std::string& levelId, const std::string& status,
                          const std::string& achievements) override;
