@@ -39,7 +39,8 @@ public:
     SoundModel& operator=(const SoundModel&) = delete;
 
     // Keeps the database (null: an empty one), hands it to both engines, lets
-    // the effects' duck reach the music, and makes this the instance.
+    // the effects' duck reach the music, and makes this the instance (a new
+    // one starts with an open gate).
     void _init(std::shared_ptr<SoundDatabase> soundDatabase = nullptr);
     // Null before _init.
     static SoundModel* _getInstance() { return m_instance; }

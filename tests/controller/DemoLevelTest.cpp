@@ -15,6 +15,7 @@
 #include "controller/DemoLevel.h"
 #include "platform/render/SdlPngFile.h"
 #include "playerProfile/GoldLogic.h"
+#include "support/EventLines.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
@@ -56,9 +57,9 @@ TEST(DemoLevelTest, CoinsStillFlyingWhenTheGameClosesAreInTheStoredBalance) {
                                            "--events", events.string()},
                                           folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string played = testsupport::readText(events);
-    ASSERT_NE(played.find("\"event\":\"levelResult\""), std::string::npos) << played;
-    EXPECT_EQ(played.find("\"balance\":201"), std::string::npos) << "no share had landed yet: " << played;
+    const testsupport::EventLines played(events);
+    ASSERT_TRUE(played.has({{"event", "levelResult"}})) << played.text();
+    EXPECT_FALSE(played.has({{"balance", 201}})) << "no share had landed yet: " << played.text();
     const std::string global = testsupport::readText(data / "global_v1.0.json");
     EXPECT_NE(global.find("\"globalGold\":\"206\""), std::string::npos) << global;
 }
@@ -119,12 +120,13 @@ TEST(DemoLevelTest, ALostLevelsResultEventCarriesTheStoredRank) {
                                           folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("morvi: level classic/world_2/level_42 lost, rank ach1"), std::string::npos) << run.err;
-    const std::string played = testsupport::readText(events);
-    EXPECT_NE(played.find("\"event\":\"levelResult\",\"id\":\"classic/world_2/level_42\",\"victory\":false,"
-                          "\"rank\":\"none\""),
-              std::string::npos)
-        << played;
-    EXPECT_NE(played.find("\"goldFish\":false"), std::string::npos) << played;
+    const testsupport::EventLines played(events);
+    EXPECT_TRUE(played.has({{"event", "levelResult"},
+                            {"id", "classic/world_2/level_42"},
+                            {"victory", false},
+                            {"rank", "none"},
+                            {"goldFish", false}}))
+        << played.text();
 }
 
 TEST(DemoLevelTest, AnUnknownLevelOrSkinIsRefused) {

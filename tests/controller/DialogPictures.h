@@ -12,6 +12,8 @@
 #include "fonts/GFont.h"
 #include "gui/PositionManager.h"
 #include "popUp/DialogScreen.h"
+#include "support/GuiWorld.h"
+#include "support/TestStateListener.h"
 
 namespace morvi::controller::test {
 
@@ -29,11 +31,21 @@ inline popUp::test::DialogScreen& dialogScreen() {
     return screen;
 }
 
-// The screen's fonts made again, for objects made from now on: other tests of
-// this program put their own in. Fields made before end with it.
-inline void remakeFonts() {
+// The screen's fonts, unless they stand already: a test that put its own in
+// has them taken away at its end.
+inline void screenFonts() {
     popUp::test::DialogScreen& screen = dialogScreen();
-    fonts::GFont::_init(true, screen.engine, screen.renderer->textures(), popUp::test::buildRoot() / "asset" / "fonts");
+    testsupport::GuiWorld::fonts(screen.engine, screen.renderer->textures());
+}
+
+// A world made once on the screen's fonts and kept for the run: what it set
+// up stays from test to test.
+template <class World>
+World* keptWorld() {
+    screenFonts();
+    auto* world = new World();
+    testsupport::TestStateListener::keepFromNow();
+    return world;
 }
 
 }  // namespace morvi::controller::test

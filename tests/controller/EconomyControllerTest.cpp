@@ -60,7 +60,7 @@ struct Game {
     }
     static Game& get() {
         test::dialogScreen();
-        static Game* g = (test::remakeFonts(), new Game());
+        static Game* g = test::keptWorld<Game>();
         return *g;
     }
     // Frames with their drawing: the collect effect steps as it is drawn.
@@ -133,11 +133,13 @@ TEST(EconomyController, ASkinBoughtAtAnOfferPriceEndsThatOfferForGood) {
     ASSERT_TRUE(DialogScreen::loaded());
     Game& g = Game::get();
     GoldLogic::_init();
+    // An offer no other test runs: ended for good, it stays ended in the
+    // profile the tests share.
     g.profile->_setOffersCurrentActivated(
-        {Offer(Offer::SKIN_POOP, DialogScreen::rt().wallClock(), 60000)._toValue()});
+        {Offer(Offer::SKIN_CANDY, DialogScreen::rt().wallClock(), 60000)._toValue()});
     g.economy->_startOffers();
     ASSERT_EQ(g.economy->_getOffers()._getRunning().size(), 1u);
-    g.economy->_getShop().SIGNAL_OFFER_USED.dispatch(Offer::SKIN_POOP);
+    g.economy->_getShop().SIGNAL_OFFER_USED.dispatch(Offer::SKIN_CANDY);
     EXPECT_TRUE(g.economy->_getOffers()._getRunning().empty());
     g.economy->_startOffers();
     EXPECT_TRUE(g.economy->_getOffers()._getRunning().empty()) << "not taken up again";

@@ -14,6 +14,7 @@
 
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
+#include "support/EventLines.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
@@ -55,8 +56,8 @@ TEST(ExitSignalTest, EachEndsARunWithItsStoresWritten) {
         EXPECT_EQ(done.exitCode, 0) << done.err;
         EXPECT_NE(done.err.find(std::string("morvi: ") + run.name + ": saving and quitting"), std::string::npos)
             << done.err;
-        const std::string events = testsupport::readText(dir / "events.txt");
-        EXPECT_NE(events.rfind("\"event\":\"flush\"}\n"), std::string::npos) << events;
+        const testsupport::EventLines events(dir / "events.txt");
+        EXPECT_TRUE(events.has({{"event", "flush"}})) << events.text();
         // The start is counted after the first run's own flush: only the exit save writes it.
         platform::LocalStore global("global_v1.0", dir / "data");
         const playerProfile::DictonaryDatabase section(global.field("storage"));

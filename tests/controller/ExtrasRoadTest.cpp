@@ -8,22 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/EventLines.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
 namespace {
 
 using testsupport::TemporaryFolder;
-
-std::vector<std::string> screens(const std::string& events) {
-    std::vector<std::string> ids;
-    const std::string tag = "\"event\":\"screen\",\"id\":\"";
-    for (std::size_t at = events.find(tag); at != std::string::npos; at = events.find(tag, at + 1)) {
-        const std::size_t from = at + tag.size();
-        ids.push_back(events.substr(from, events.find('"', from) - from));
-    }
-    return ids;
-}
 
 TEST(ExtrasRoadTest, ExtrasCreditsStoryAndTheLockedLeaderboardFollowTheScreenMap) {
     TemporaryFolder folder("morvi-extras-road");
@@ -39,12 +30,12 @@ TEST(ExtrasRoadTest, ExtrasCreditsStoryAndTheLockedLeaderboardFollowTheScreenMap
          "--script", script.string(), "--events", events.string()},
         folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = testsupport::readText(events);
-    EXPECT_EQ(screens(text), (std::vector<std::string>{"SCREEN_MAIN_MENU", "SCREEN_EXTRA", "SCREEN_CREDITS",
+    const testsupport::EventLines played(events);
+    EXPECT_EQ(played.ids("screen"), (std::vector<std::string>{"SCREEN_MAIN_MENU", "SCREEN_EXTRA", "SCREEN_CREDITS",
                                                        "SCREEN_EXTRA", "SCREEN_PLAY_VIDEO", "SCREEN_EXTRA",
                                                        "SCREEN_MAIN_MENU", "SCREEN_LEADERBOARDS", "SCREEN_MAIN_MENU"}))
-        << text;
-    EXPECT_NE(text.find("\"event\":\"video\",\"playing\":false"), std::string::npos) << text;
+        << played.text();
+    EXPECT_TRUE(played.has({{"event", "video"}, {"playing", false}})) << played.text();
 }
 
 }  // namespace

@@ -7,22 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/EventLines.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
 namespace {
 
 using testsupport::TemporaryFolder;
-
-std::vector<std::string> screens(const std::string& events) {
-    std::vector<std::string> ids;
-    const std::string tag = "\"event\":\"screen\",\"id\":\"";
-    for (std::size_t at = events.find(tag); at != std::string::npos; at = events.find(tag, at + 1)) {
-        const std::size_t from = at + tag.size();
-        ids.push_back(events.substr(from, events.find('"', from) - from));
-    }
-    return ids;
-}
 
 TEST(ScriptedRunTest, CampaignAndTheBackKey) {
     TemporaryFolder folder("morvi-scripted-run");
@@ -34,11 +25,12 @@ TEST(ScriptedRunTest, CampaignAndTheBackKey) {
                                            "--script", script.string(), "--events", events.string()},
                                           folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = testsupport::readText(events);
-    EXPECT_EQ(screens(text), (std::vector<std::string>{"SCREEN_MAIN_MENU", "classic", "SCREEN_MAIN_MENU"})) << text;
+    const testsupport::EventLines played(events);
+    EXPECT_EQ(played.ids("screen"), (std::vector<std::string>{"SCREEN_MAIN_MENU", "classic", "SCREEN_MAIN_MENU"}))
+        << played.text();
     // The run ends with its stores written.
-    EXPECT_NE(text.rfind("\"event\":\"flush\""), std::string::npos);
-    EXPECT_NE(text.find("\"event\":\"skin\",\"id\":\"CLASSIC\""), std::string::npos) << text;
+    EXPECT_TRUE(played.has({{"event", "flush"}})) << played.text();
+    EXPECT_TRUE(played.has({{"event", "skin"}, {"id", "CLASSIC"}})) << played.text();
 }
 
 TEST(ScriptedRunTest, ALineThatDoesNotParseStopsTheRunWithItsNumber) {

@@ -12,22 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/EventLines.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
 namespace {
 
 using testsupport::TemporaryFolder;
-
-std::vector<std::string> values(const std::string& events, const std::string& event) {
-    std::vector<std::string> ids;
-    const std::string tag = "\"event\":\"" + event + "\",\"id\":\"";
-    for (std::size_t at = events.find(tag); at != std::string::npos; at = events.find(tag, at + 1)) {
-        const std::size_t from = at + tag.size();
-        ids.push_back(events.substr(from, events.find('"', from) - from));
-    }
-    return ids;
-}
 
 // The level's best way as script lines: "C,R;C,R" becomes tap-cell lines.
 std::string bestWayTaps(const std::filesystem::path& level) {
@@ -60,14 +51,13 @@ TEST(SelectorsRoadTest, CampaignTheCentredWorldItsFirstLevelAndBack) {
          "--script", script.string(), "--events", events.string()},
         folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = testsupport::readText(events);
-    EXPECT_EQ(values(text, "screen"),
+    const testsupport::EventLines played(events);
+    EXPECT_EQ(played.ids("screen"),
               (std::vector<std::string>{"SCREEN_MAIN_MENU", "classic", "classic/world_0", "classic/world_0"}))
-        << text;
-    EXPECT_EQ(values(text, "levelStart"), std::vector<std::string>{"classic/world_0/level_0"}) << text;
-    EXPECT_NE(text.find("\"event\":\"levelResult\",\"id\":\"classic/world_0/level_0\",\"victory\":true"),
-              std::string::npos)
-        << text;
+        << played.text();
+    EXPECT_EQ(played.ids("levelStart"), std::vector<std::string>{"classic/world_0/level_0"}) << played.text();
+    EXPECT_TRUE(played.has({{"event", "levelResult"}, {"id", "classic/world_0/level_0"}, {"victory", true}}))
+        << played.text();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
+#include "support/EventLines.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
@@ -94,23 +95,16 @@ struct Event {
 
 std::vector<Event> readEvents(const std::filesystem::path& file) {
     std::vector<Event> events;
-    std::istringstream in(testsupport::readText(file));
-    std::string line;
-    auto field = [&](const std::string& name) {
-        const std::size_t f = line.find("\"" + name + "\":");
-        if (f == std::string::npos) return std::string();
-        std::size_t from = f + name.size() + 3;
-        if (line[from] == '"') ++from;
-        return line.substr(from, line.find_first_of(",\"}", from) - from);
-    };
-    while (std::getline(in, line)) {
+    const testsupport::EventLines played(file);
+    for (const auto& line : played.all()) {
+        auto field = [&](const std::string& name) { return testsupport::EventLines::field(line, name); };
         Event e;
-        e.frame = std::stol(field("frame"));
+        e.frame = line.value("frame", 0L);
         e.event = field("event");
         e.id = field("id");
         e.cls = field("class");
-        e.open = field("open") == "true";
-        if (e.event == "coins") e.balance = std::stol(field("balance"));
+        e.open = line.value("open", false);
+        if (e.event == "coins") e.balance = line.value("balance", 0L);
         events.push_back(e);
     }
     return events;

@@ -54,7 +54,7 @@ struct Game {
     }
     static Game& get() {
         test::dialogScreen();
-        static Game* g = (test::remakeFonts(), new Game());
+        static Game* g = test::keptWorld<Game>();
         return *g;
     }
     void win(const std::string& rank) {

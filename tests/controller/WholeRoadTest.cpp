@@ -13,6 +13,7 @@
 
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
+#include "support/EventLines.h"
 #include "support/ToolRun.h"
 
 namespace morvi::controller {
@@ -110,20 +111,10 @@ wait 60
 )";
 
 // The events without the coin counts, as "event key" lines.
-std::vector<std::string> road(const std::string& events) {
+std::vector<std::string> road(const testsupport::EventLines& played) {
     std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < events.size()) {
-        const std::size_t end = events.find('\n', at);
-        const std::string line = events.substr(at, end - at);
-        at = end == std::string::npos ? events.size() : end + 1;
-        auto field = [&](const std::string& name) {
-            const std::size_t f = line.find("\"" + name + "\":");
-            if (f == std::string::npos) return std::string();
-            std::size_t from = f + name.size() + 3;
-            if (line[from] == '"') ++from;
-            return line.substr(from, line.find_first_of(",\"}", from) - from);
-        };
+    for (const auto& line : played.all()) {
+        auto field = [&](const std::string& name) { return testsupport::EventLines::field(line, name); };
         const std::string event = field("event");
         if (event == "screen") lines.push_back("screen " + field("id"));
         else if (event == "dialog") lines.push_back(field("class") + " " + field("open"));
@@ -164,7 +155,8 @@ TEST(WholeRoadTest, FromTheMainMenuThroughSevenLevelsToTheQuitDialogAndBack) {
           std::string("PopUpInGameMenu false"), std::string("screen classic"), std::string("screen SCREEN_MAIN_MENU"),
           std::string("PopUpCloseApplication true"), std::string("PopUpCloseApplication false")})
         expected.push_back(step);
-    EXPECT_EQ(road(testsupport::readText(events)), expected) << testsupport::readText(events);
+    const testsupport::EventLines played(events);
+    EXPECT_EQ(road(played), expected) << played.text();
 
     // What the stores keep for the next start.
     platform::LocalStore progress("levelsProgress_v1.0", data);

@@ -15,6 +15,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/text/TtfTextEngine.h"
+#include "support/TestStateListener.h"
 
 namespace morvi::gui {
 namespace {
@@ -50,11 +51,14 @@ struct Screen {
         hub = std::make_unique<foundation::GlobalStage>(&runtime->stage());
         Constants::_TEXT_SCALE = 1;
         fonts::GFont::_init(true, engine, renderer->textures(), buildRoot() / "asset" / "fonts");
+        testsupport::TestStateListener::keepFromNow();
     }
 };
 
 Screen& screen() {
     static Screen* s = new Screen();
+    // A test with fonts of its own has taken them away again.
+    if (!fonts::GFont::m_managerText && s->renderer) fonts::GFont::_init(true, s->engine, s->renderer->textures(), buildRoot() / "asset" / "fonts");
     return *s;
 }
 

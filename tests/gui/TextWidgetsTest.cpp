@@ -91,6 +91,9 @@ struct Corner {
         PositionManager::_init(800, 480, 1);
         corner->install();
         corner->rt.advanceTime(1000);  // clear of the click sound's gate
+        // The pointer off every widget, wherever the last test left it.
+        corner->rt.pointerMove(-100, -100);
+        corner->rt.step();
         return *corner;
     }
     // The fonts and the click sound are the whole run's; other tests install theirs.

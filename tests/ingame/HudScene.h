@@ -45,6 +45,7 @@
 #include "platform/text/TtfTextEngine.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/SoundModel.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::ingame::test {
 
@@ -115,7 +116,6 @@ struct HudScene {
     std::unique_ptr<gui::TutorialViewPortManager> spotlight;
     std::unique_ptr<playerProfile::PlayerProfile> profile;
     MediatorShowSolution* hints = nullptr;
-    double textScale = Constants::_TEXT_SCALE;
 
     // With hints, the game core also holds the solution hints over the
     // spotlight and a profile over empty sections.
@@ -130,22 +130,14 @@ struct HudScene {
         Constants::_SHIFT_Y = 10;
         Constants::_HIGH_QUALITY = true;
         renderer.start(platform::RendererConfig{});
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(800, 480, 1);
-        const auto fonts =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
-        fonts::GFont::_init(true, textEngine, renderer.textures(), fonts);
+        testsupport::GuiWorld::pools();
+        testsupport::GuiWorld::layout(800, 480);
+        testsupport::GuiWorld::fonts(textEngine, renderer.textures());
         localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
-        db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
-        config::GraphicsDatabase::_setDatabase(db);
         // Sizes where the layout and the taps depend on them.
-        const std::map<std::string_view, std::pair<int, int>> sizes = {
-            {"buttonBgCircle2", {110, 110}}, {"buttonBgCircle3", {150, 110}}, {"greenDeployArea", {76, 76}}};
-        for (const auto& [name, id] : config::BitmapkontextNames::_fields()) {
-            const auto size = sizes.count(name) ? sizes.at(name) : std::pair<int, int>{40, 40};
-            *id = add(std::string(name), size.first, size.second);
-        }
+        db = testsupport::GuiWorld::pictures(renderer.textures(), {{"buttonBgCircle2", {110, 110}},
+                                                                  {"buttonBgCircle3", {150, 110}},
+                                                                  {"greenDeployArea", {76, 76}}});
         sound._init();
         rt.advanceTime(1000);  // clear of the sound gate of any earlier test
         playerProfile::GoldLogic::_init();
@@ -192,13 +184,6 @@ struct HudScene {
         renderer.root().removeChild(*root);
         guiManager.reset();
         gui::StaticManager::_setSpriteGUI(root);
-        config::GraphicsDatabase::_setDatabase(nullptr);
-        for (const auto& field : config::BitmapkontextNames::_fields()) *field.second = -1;
-        Constants::_TEXT_SCALE = textScale;
-        Constants::_X_GRID_LENGTH = 6;
-        Constants::_Y_GRID_LENGTH = 6;
-        Constants::_HIGH_QUALITY = true;
-        playerProfile::GoldLogic::_init();
     }
 
     std::int32_t add(const std::string& name, int w, int h) {

@@ -28,6 +28,7 @@
 #include "platform/signals/Signal.h"
 #include "platform/text/TtfTextEngine.h"
 #include "support/ShippedAtlases.h"
+#include "support/TestStateListener.h"
 
 namespace morvi::popUp::test {
 
@@ -90,6 +91,7 @@ struct DialogScreen {
         guiRoot->mouseChildren(true);
         renderer->root().addChild(*guiRoot);
         gui = std::make_unique<gui::GUIManager>(gui::LayerConfig::__DEPTH, gui::LayerConfig::_getLayerId(), guiRoot);
+        testsupport::TestStateListener::keepFromNow();
     }
 
     static DialogScreen& get() {

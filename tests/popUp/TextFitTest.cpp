@@ -59,10 +59,12 @@ playerProfile::PlayerProfile& profile() {
     return *p;
 }
 
-// A widget put on its own on the GUI, for the ones that are parts of screens.
+// A widget put on its own on the GUI, for the ones that are parts of screens;
+// the widget itself is kept with it, as long as its picture.
 struct OnScreen {
     gui::GSpriteGUI* holder = gui::StaticManager::_getSpriteGUI(gui::LayerConfig::NEWS);
-    explicit OnScreen(platform::Node& node, double x, double y) {
+    const void* widget;
+    OnScreen(const void* kept, platform::Node& node, double x, double y) : widget(kept) {
         node.x(x);
         node.y(y);
         holder->addChild(node);
@@ -92,7 +94,13 @@ std::vector<Case> cases() {
          }},
         {"coming soon", [&](bool on) {
              static auto* d = new PopUpComingSoon(gui, hub);
-             d->_activate(on);
+             if (on) d->_showComingSoon();
+             else d->_activate(false);
+         }},
+        {"world locked", [&](bool on) {
+             static auto* d = new PopUpComingSoon(gui, hub);
+             if (on) d->_showWorldLocked();
+             else d->_activate(false);
          }},
         {"go online", [&](bool on) {
              static auto* d = new PopUpGoOnlineCollectAdds(gui, hub);
@@ -185,7 +193,7 @@ std::vector<Case> cases() {
                      auto* b = new ButtonCollectV2(24, i == 2 ? 180 : 220, i != 2);
                      Localization::_mapAndUpdateBasic(b->_text, Localization::BUTTON_COLLECT_VIDEO);
                      b->_setValue(values[i]);
-                     holder->push_back(std::make_unique<OnScreen>(*b->_getGraphics(), 200, 60 + 120 * i));
+                     holder->push_back(std::make_unique<OnScreen>(b, *b->_getGraphics(), 200, 60 + 120 * i));
                  }
                  return holder;
              }();
@@ -233,12 +241,12 @@ std::vector<Case> cases() {
                      card->_setGoldFishOnWorld(88, 90);
                      card->_setLevelPlayed(90, 90);
                      card->_setLockType(p.index == 4 ? 2 : 0, 28800000);
-                     holder->push_back(std::make_unique<OnScreen>(*card->_getGraphics(), x, 40));
+                     holder->push_back(std::make_unique<OnScreen>(card, *card->_getGraphics(), x, 40));
                      x += 150;
                  }
                  auto* soon = new mainMenu::WorldItemComingSoon(*st.hub, DialogScreen::rt(), 6, "classic/world_6",
                                                                 "classic/world_6", "world7Icon", "comingSoon");
-                 holder->push_back(std::make_unique<OnScreen>(*soon->_getGraphics(), x, 40));
+                 holder->push_back(std::make_unique<OnScreen>(soon, *soon->_getGraphics(), x, 40));
                  return holder;
              }();
              for (const auto& o : *shown) o->show(on);
@@ -271,7 +279,7 @@ TEST(TextFit, TheTrainingsLockLabelStaysOnItsRoundFace) {
     ASSERT_TRUE(DialogScreen::loaded());
     static auto* button = new achievements::ButtonMorviAchievemets(DialogScreen::rt());
     button->_achievementsButtonVisible(false);
-    static OnScreen on(*button->_getGraphics(), 300, 200);
+    static OnScreen on(button, *button->_getGraphics(), 300, 200);
     on.show(true);
     const gstage::GSpriteElementary& bg = *button->m_bgTexture->_getGraphics();
     const double side = gstage::GTexture::_originalWidth(*bg._getGTexture()) * bg._getOffsetScale();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "SoundRig.h"
-#include "soundEngine/LevelPlaySounds.h"
 #include "platform/data/IllegalOperationError.h"
 #include "soundEngine/core/PoolSound.h"
 #include "soundEngine/core/SoundEngine.h"
@@ -303,19 +302,4 @@ TEST(SoundElementPool, ElementsGoBackOnceAndCleaned) {
     EXPECT_EQ(e->_priority, -1);
     EXPECT_TRUE(e->_soundID.empty());
     EXPECT_THROW(pool._setObjectToPool(e), IllegalOperationError);
-}
-
-TEST(LevelPlaySounds, PlaysByIdGoThroughTheModelsGate) {
-    SoundRig rig;
-    rig.add("combo1Voice_classic", 2000);
-    rig.init();
-    const SoundFactory table = firstNames();
-    rig.model._setFactory(&table);
-    morvi::soundEngine::LevelPlaySounds sounds;
-    morvi::engine::ISoundModel& levelPlay = sounds;
-    levelPlay._playSoundFromFactoryID(SoundFactory::COMBO_VOICE_1);
-    levelPlay._playSoundFromFactoryID(SoundFactory::COMBO_VOICE_1);
-    EXPECT_EQ(rig.model._getPlayedCount(), 1);
-    rig.runtime.step();
-    EXPECT_TRUE(rig.isPlaying("combo1Voice_classic"));
 }

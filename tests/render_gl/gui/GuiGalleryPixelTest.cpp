@@ -13,6 +13,7 @@
 #include "foundation/GlobalStage.h"
 #include "gui/GuiGallery.h"
 #include "platform/text/TtfTextEngine.h"
+#include "support/TestStateListener.h"
 
 namespace morvi::gui {
 namespace {
@@ -42,11 +43,14 @@ struct Screen {
         hub = std::make_unique<foundation::GlobalStage>(&runtime->stage());
         Constants::_TEXT_SCALE = 1;
         fonts::GFont::_init(true, engine, renderer->textures(), platform::test::shippedFonts());
+        testsupport::TestStateListener::keepFromNow();
     }
 };
 
 Screen& screen() {
     static Screen* s = new Screen();
+    // A test with fonts of its own has taken them away again.
+    if (!fonts::GFont::m_managerText && s->renderer) fonts::GFont::_init(true, s->engine, s->renderer->textures(), platform::test::shippedFonts());
     return *s;
 }
 

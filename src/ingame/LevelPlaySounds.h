@@ -7,11 +7,11 @@
 #include "engine/gameLogic/ISoundModel.h"
 #include "soundEngine/SoundModel.h"
 
-namespace morvi::soundEngine {
+namespace morvi::ingame {
 
 class LevelPlaySounds : public engine::ISoundModel {
 public:
-    void _playSoundFromFactoryID(std::int32_t id) override { SoundModel::_playSoundFromFactoryID(id); }
+    void _playSoundFromFactoryID(std::int32_t id) override { soundEngine::SoundModel::_playSoundFromFactoryID(id); }
 };
 
-}  // namespace morvi::soundEngine
+}  // namespace morvi::ingame
