@@ -17,6 +17,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "support/ShippedAtlases.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::ingame {
 namespace {
@@ -27,7 +28,7 @@ TEST(BossChar, StandsInsideTheStageBesideTheGridAtEveryShape) {
     platform::HeadlessRuntime runtime;
     platform::NullRenderer renderer{runtime.stage()};
     renderer.start(platform::RendererConfig{});
-    if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+    testsupport::GuiWorld::pools();
     // The shipped pictures: their sizes are what must fit.
     testsupport::ShippedAtlases atlases(runtime, renderer.textures());
     ASSERT_TRUE(atlases.loaded());
