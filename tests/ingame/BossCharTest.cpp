@@ -9,7 +9,7 @@
 
 #include "config/GraphicsDatabase.h"
 #include "foundation/Constants.h"
-#include "foundation/SavedConstants.h"
+#include "foundation/WindowShape.h"
 #include "gstage/GSpriteGstage.h"
 #include "gui/StaticManager.h"
 #include "ingame/BossChar.h"
@@ -35,7 +35,6 @@ TEST(BossChar, StandsInsideTheStageBesideTheGridAtEveryShape) {
 
     const foundation::test::WindowShape shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}, {760, 480, true}};
     for (const auto& shape : shapes) {
-        auto saved = foundation::test::saveStageAndGrid();
         foundation::test::applyWindowShape(shape);
         Constants::_X_GRID_LENGTH = 6;
         const double w = Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM;

@@ -27,7 +27,7 @@ std::vector<std::int32_t> textureIds() {
     return ids;
 }
 
-[[maybe_unused]] const bool kept = TestStateListener::keep([] {
+[[maybe_unused]] const bool kept = TestStateListener::keep(3, [] {
     GuiWorld::standingFonts() = fonts::GFont::m_managerText.get();
     return [ids = textureIds(), database = config::GraphicsDatabase::_getDatabase(),
             positions = gui::PositionManager::m_positionRelative, text = fonts::GFont::m_managerText.get(),
