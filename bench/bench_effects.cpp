@@ -1,8 +1,11 @@
-// CPU cost of a frame of the busiest effect moment (an implosion of eight
-// fish, a transform chain with its start burst and sparks, three reward
-// bubbles and a coin flare in flight) and of the menu scenery alone: the
-// in-game stage update, the shared tweens and a scene walk of the null
-// renderer (draw hooks included). Counter "budget" = frame time / 25 ms.
+// Cost of a frame of the busiest effect moment (an implosion of eight fish,
+// a transform chain with its start burst and sparks, three reward bubbles
+// and a coin flare in flight) and of the menu scenery alone: the in-game
+// stage update, the shared tweens and a scene walk of the null renderer
+// (draw hooks included) over 64 x 64 placeholder pictures; and the same on
+// the game's built atlases drawn by the GPU renderer offscreen (Mesa), each
+// frame waited for, so that the pixels filled count too ("OnRealAtlases").
+// Counter "budget" = frame time / 25 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +33,10 @@
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
 #include "gui/StaticManager.h"
+#include "BuiltAtlases.h"
+#include "platform/render/GlesRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/SdlPictureDecoder.h"
 #include "platform/render/Picture.h"
 #include "platform/runtime/HeadlessRuntime.h"
 
@@ -42,18 +48,33 @@ namespace g = morvi::graphics;
 struct World {
     platform::HeadlessRuntime runtime;
     foundation::GlobalStage hub{&runtime.stage()};
-    platform::NullRenderer renderer{runtime.stage()};
-    gstage::GStageStart start{renderer, runtime, hub};
+    std::unique_ptr<platform::Renderer> owned;
+    platform::Renderer& renderer;
+    platform::GlesRenderer* gpu;
+    std::unique_ptr<gstage::GStageStart> start;
+    bool ready = true;
 
-    World() {
-        start._init(800, 480);
+    // Placeholders on the null renderer, or the built atlases on the GPU.
+    explicit World(bool realAtlases = false)
+        : owned(o_renderer(runtime, realAtlases)), renderer(*owned),
+          gpu(dynamic_cast<platform::GlesRenderer*>(owned.get())) {
+        runtime.stage().setSize(800, 480);
+        start = std::make_unique<gstage::GStageStart>(renderer, runtime, hub);
+        start->_init(800, 480);
         if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
-        platform::Picture p(64, 64);
-        for (auto& c : p.rgba) c = 0xFF;
-        auto db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
-        for (const auto& [name, field] : config::BitmapkontextNames::_fields())
-            *field = db->_addTexture(std::string(name), renderer.textures().createTexture(std::string(name), p));
-        db->fixTables();
+        std::shared_ptr<gstage::GraphicsDatabase> db;
+        if (realAtlases) {
+            db = gpu ? bench::loadBuiltAtlases(renderer.textures(), platform::SdlPictureDecoder(), MORVI_BUILD_ROOT)
+                     : nullptr;
+            ready = db != nullptr;
+        } else {
+            platform::Picture p(64, 64);
+            for (auto& c : p.rgba) c = 0xFF;
+            db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
+            for (const auto& [name, field] : config::BitmapkontextNames::_fields())
+                *field = db->_addTexture(std::string(name), renderer.textures().createTexture(std::string(name), p));
+            db->fixTables();
+        }
         config::GraphicsDatabase::_setDatabase(db);
         gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
         gui::PositionManager::_init(800, 480, 1);
@@ -67,11 +88,21 @@ struct World {
         hub._dispose();
         config::GraphicsDatabase::_setDatabase(nullptr);
     }
-    gstage::GStageII& stage() { return *start._gStageInGame(); }
+    gstage::GStageII& stage() { return *start->_gStageInGame(); }
     void frame() {
         stage()._update();
         gui::StaticManager::_update();
         renderer.render();
+        if (gpu) gpu->finish();
+    }
+
+private:
+    static std::unique_ptr<platform::Renderer> o_renderer(platform::HeadlessRuntime& runtime, bool gpu) {
+        if (gpu) {
+            std::string error;
+            if (auto offscreen = platform::GlesRenderer::offscreen(runtime.stage(), 800, 480, error)) return offscreen;
+        }
+        return std::make_unique<platform::NullRenderer>(runtime.stage());
     }
 };
 
@@ -107,8 +138,9 @@ void report(benchmark::State& state, double seconds, std::int64_t frames) {
     state.counters["budget"] = perFrame / 0.025;
 }
 
-void BM_HeaviestEffectMoment(benchmark::State& state) {
-    World w;
+void BM_HeaviestEffectMoment(benchmark::State& state, bool realAtlases) {
+    World w(realAtlases);
+    if (!w.ready) return state.SkipWithError("no GPU renderer or no built atlases");
     g::BubbleCollectAnimation collect(w.runtime, 20);
     w.renderer.root().addChild(collect);
     int frame = 0;
@@ -126,10 +158,12 @@ void BM_HeaviestEffectMoment(benchmark::State& state) {
     report(state, seconds, frames);
     w.renderer.root().removeChild(collect);
 }
-BENCHMARK(BM_HeaviestEffectMoment);
+BENCHMARK_CAPTURE(BM_HeaviestEffectMoment, OnPlaceholders, false);
+BENCHMARK_CAPTURE(BM_HeaviestEffectMoment, OnRealAtlases, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_MenuScenery(benchmark::State& state) {
-    World w;
+void BM_MenuScenery(benchmark::State& state, bool realAtlases) {
+    World w(realAtlases);
+    if (!w.ready) return state.SkipWithError("no GPU renderer or no built atlases");
     g::MainMenuBackground scene;
     g::BgFishes fishes;
     g::BgHappyFishes happy;
@@ -153,6 +187,7 @@ void BM_MenuScenery(benchmark::State& state) {
     report(state, seconds, frames);
     w.renderer.root().removeChildren();
 }
-BENCHMARK(BM_MenuScenery);
+BENCHMARK_CAPTURE(BM_MenuScenery, OnPlaceholders, false);
+BENCHMARK_CAPTURE(BM_MenuScenery, OnRealAtlases, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The level database at start-up: inflating and decoding the whole 330-level
-// file, and the id database over it. Level XML stays undecoded, as in the game.
+// file, and the id database over it, both on the shipped database the build
+// compiles and on the tests' synthetic tree. Level XML stays undecoded, as in
+// the game.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "../tests/support/LevelTreeFixture.h"
 #include "loaders/LevelLoaderBin.h"
@@ -14,8 +20,16 @@ namespace {
 using morvi::loaders::LevelLoaderBin;
 using morvi::loaders::MainDataBase;
 
+// The shipped file, or the synthetic tree's.
+std::vector<std::uint8_t> databaseFile(bool shipped) {
+    if (!shipped) return morvi::testsupport::LevelTreeFixture::databaseFile();
+    std::ifstream in(MORVI_BUILD_ROOT "/asset/output/categoryMain.bin", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void DecodeDatabaseFile(benchmark::State& state) {
-    const auto file = morvi::testsupport::LevelTreeFixture::databaseFile();
+    const auto file = databaseFile(state.range(0) != 0);
+    if (file.empty()) return state.SkipWithError("no database file: build the levels target");
     for (auto _ : state) {
         auto categories = LevelLoaderBin::decodeDatabaseFile(file, nullptr);
         if (!categories) std::abort();
@@ -23,10 +37,11 @@ void DecodeDatabaseFile(benchmark::State& state) {
     }
     state.counters["file_bytes"] = static_cast<double>(file.size());
 }
-BENCHMARK(DecodeDatabaseFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeDatabaseFile)->ArgName("shipped")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void DecodeAndIndex(benchmark::State& state) {
-    const auto file = morvi::testsupport::LevelTreeFixture::databaseFile();
+    const auto file = databaseFile(state.range(0) != 0);
+    if (file.empty()) return state.SkipWithError("no database file: build the levels target");
     for (auto _ : state) {
         auto categories = LevelLoaderBin::decodeDatabaseFile(file, nullptr);
         if (!categories) std::abort();
@@ -34,6 +49,6 @@ void DecodeAndIndex(benchmark::State& state) {
         benchmark::DoNotOptimize(&db);
     }
 }
-BENCHMARK(DecodeAndIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeAndIndex)->ArgName("shipped")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

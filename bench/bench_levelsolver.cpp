@@ -1,9 +1,11 @@
 // The level solver on shipped levels: one tap played on a fresh grid (the
 // baseline), then whole exhaustive solves of an early, a middle and a last
-// level, and the whole tree on every core. Compare a solve's time with the
+// level, and the whole tree on the cores the process is given
+// (taskset -c 0-3 bench_levelsolver: four). Compare a solve's time with the
 // baseline's: it is about its "taps" counter times one tap.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <atomic>
 #include <string>
@@ -60,13 +62,22 @@ void BM_SolveLevel(benchmark::State& state) {
     state.counters["taps"] = static_cast<double>(moves);
 }
 
-// What the tree check costs: every shipped level solved, on every core.
+// The cores this process may run on (taskset, a container's limit), else the machine's.
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// What the tree check costs: every shipped level solved, one thread on each
+// core the process is given.
 void BM_SolveTree(benchmark::State& state) {
     std::vector<std::pair<LevelPlan, LevelFile>> levels;
     for (std::int32_t world = 0; world < LevelPlan::WORLDS; ++world)
         for (std::int32_t index = 0; index < LevelPlan::LEVELS_PER_WORLD[static_cast<std::size_t>(world)]; ++index)
             levels.emplace_back(LevelPlan::_forSlot(world, index), shipped(world, index));
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = usableCores();
     for (auto _ : state) {
         std::atomic<std::size_t> next{0};
         std::vector<std::thread> workers;

@@ -1,7 +1,9 @@
 // Frame cost of the world strip while it is flung and of a level page at
-// rest (selector update plus the scene walk of the null renderer), reported
-// as "budget" = the share of the 25 ms frame. Building a world's level
-// buttons is measured against the menu's 350 ms creation slice ("slice").
+// rest (selector update plus the scene walk of the null renderer over 64 x 64
+// placeholders; "OnRealAtlases": the built atlases drawn by the GPU renderer
+// offscreen, each frame waited for), reported as "budget" = the share of the
+// 25 ms frame. Building a world's level buttons is measured against the
+// menu's 350 ms creation slice ("slice").
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +28,10 @@
 #include "localisation/Localization.h"
 #include "mainMenu/levelSelector/LevelSelector.h"
 #include "mainMenu/worldSelector/WorldSelector.h"
+#include "BuiltAtlases.h"
+#include "platform/render/GlesRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/SdlPictureDecoder.h"
 #include "platform/render/Picture.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/text/TtfTextEngine.h"
@@ -48,19 +53,59 @@ platform::Picture plain(int w, int h) {
 struct Menu {
     platform::HeadlessRuntime runtime;
     foundation::GlobalStage hub{&runtime.stage()};
-    platform::NullRenderer renderer{runtime.stage()};
+    std::unique_ptr<platform::Renderer> owned;
+    platform::Renderer& renderer;
+    platform::GlesRenderer* gpu = nullptr;
     platform::TtfTextEngine engine{platform::FontRegistry{}};
     gui::GSpriteGUI root;
     gui::GUIManager gui{gui::LayerConfig::__DEPTH, gui::LayerConfig::_getLayerId(), &root};
     std::shared_ptr<gstage::GraphicsDatabase> db;
 
-    Menu() {
+    explicit Menu(bool realAtlases) : owned(o_renderer(runtime, realAtlases)), renderer(*owned) {
+        gpu = dynamic_cast<platform::GlesRenderer*>(owned.get());
         foundation::Constants::_STAGE_WIDTH = 1280;
         foundation::Constants::_STAGE_HEIGHT = 720;
         foundation::Constants::_CAMERA_ZOOM = 1;
-        runtime.stage().setSize(1280, 720);
         renderer.start(platform::RendererConfig{});
         if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        if (realAtlases) {
+            if (gpu) db = bench::loadBuiltAtlases(renderer.textures(), platform::SdlPictureDecoder(), MORVI_BUILD_ROOT);
+            if (!db) return;
+        } else {
+            o_placeholders();
+        }
+        config::GraphicsDatabase::_setDatabase(db);
+        fonts::GFont::_init(true, engine, renderer.textures(), std::filesystem::path(MORVI_BUILD_ROOT) / "asset" / "fonts");
+        localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
+        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
+        gui::PositionManager::_init(1280, 720, 1);
+        playerProfile::GoldLogic::_init();
+        renderer.root().addChild(root);
+    }
+    bool ready() const { return db != nullptr; }
+    void draw() {
+        renderer.render();
+        if (gpu) gpu->finish();
+    }
+    // One of each kind for the whole run: the text service keeps its fields.
+    static Menu& shared(bool realAtlases) {
+        static Menu* placeholders = nullptr;
+        static Menu* real = nullptr;
+        Menu*& menu = realAtlases ? real : placeholders;
+        if (!menu) menu = new Menu(realAtlases);
+        return *menu;
+    }
+
+private:
+    static std::unique_ptr<platform::Renderer> o_renderer(platform::HeadlessRuntime& runtime, bool gpu) {
+        runtime.stage().setSize(1280, 720);
+        if (gpu) {
+            std::string error;
+            if (auto offscreen = platform::GlesRenderer::offscreen(runtime.stage(), 1280, 720, error)) return offscreen;
+        }
+        return std::make_unique<platform::NullRenderer>(runtime.stage());
+    }
+    void o_placeholders() {
         db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
         using N = config::BitmapkontextNames;
         const std::pair<const char*, std::int32_t*> pictures[] = {
@@ -77,17 +122,6 @@ struct Menu {
             {"bigBubble", &N::bigBubble}};
         for (const auto& [name, slot] : pictures)
             *slot = db->_addTexture(name, renderer.textures().createTexture(name, plain(64, 64)));
-        config::GraphicsDatabase::_setDatabase(db);
-        fonts::GFont::_init(true, engine, renderer.textures(), std::filesystem::path(MORVI_BUILD_ROOT) / "asset" / "fonts");
-        localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(1280, 720, 1);
-        playerProfile::GoldLogic::_init();
-        renderer.root().addChild(root);
-    }
-    static Menu& shared() {
-        static Menu* menu = new Menu;
-        return *menu;
     }
 };
 
@@ -96,8 +130,9 @@ void budget(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_WorldStripFlung(benchmark::State& state) {
-    Menu& m = Menu::shared();
+void BM_WorldStripFlung(benchmark::State& state, bool realAtlases) {
+    Menu& m = Menu::shared(realAtlases);
+    if (!m.ready()) return state.SkipWithError("no GPU renderer or no built atlases");
     mainMenu::WorldSelector strip(m.hub, m.runtime, m.gui);
     for (int i = 0; i < 7; ++i) {
         const std::string id = "classic/world_" + std::to_string(i);
@@ -111,16 +146,17 @@ void BM_WorldStripFlung(benchmark::State& state) {
         // A scroll from one end to the other, again and again.
         if (strip._getDistanceToGoal() == 0) strip._selectItem(strip._getItems()[(frame / 30) % 2 ? 0 : 6], true);
         strip._update();
-        m.renderer.render();
+        m.draw();
         ++frame;
     }
     strip._deativated();
     budget(state);
 }
-BENCHMARK(BM_WorldStripFlung);
+BENCHMARK_CAPTURE(BM_WorldStripFlung, OnPlaceholders, false);
 
-void BM_LevelPage(benchmark::State& state) {
-    Menu& m = Menu::shared();
+void BM_LevelPage(benchmark::State& state, bool realAtlases) {
+    Menu& m = Menu::shared(realAtlases);
+    if (!m.ready()) return state.SkipWithError("no GPU renderer or no built atlases");
     mainMenu::LevelSelector selector(m.hub, m.runtime, m.gui);
     for (int i = 0; i < 45; ++i) {
         mainMenu::LevelItem* item = selector._addLevel("classic/world_1/level_" + std::to_string(i), "");
@@ -131,17 +167,17 @@ void BM_LevelPage(benchmark::State& state) {
     selector._activated();
     for (auto _ : state) {
         selector._update();
-        m.renderer.render();
+        m.draw();
     }
     selector._deativated();
     budget(state);
 }
-BENCHMARK(BM_LevelPage);
+BENCHMARK_CAPTURE(BM_LevelPage, OnPlaceholders, false);
 
 // A world of 90 levels: its buttons added, its pages handed over and the
 // first two pages' buttons made, as the menu's slices do it.
 void BM_BuildLevelItems(benchmark::State& state) {
-    Menu& m = Menu::shared();
+    Menu& m = Menu::shared(false);
     for (auto _ : state) {
         mainMenu::LevelSelector selector(m.hub, m.runtime, m.gui);
         for (int i = 0; i < 90; ++i) selector._addLevel("classic/world_5/level_" + std::to_string(i), "");
@@ -152,5 +188,8 @@ void BM_BuildLevelItems(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BuildLevelItems);
+// Last: the real atlases take the texture database over for the rest of the run.
+BENCHMARK_CAPTURE(BM_WorldStripFlung, OnRealAtlases, true)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelPage, OnRealAtlases, true)->UseRealTime();
 
 }  // namespace

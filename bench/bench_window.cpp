@@ -13,6 +13,7 @@
 // time is the whole of it: input, timers, the game's update, the drawing
 // and the buffer swap. Printed, one "name value" a line:
 //   loading_max_ms, loading_over_60ms   the start-up's frames: the longest, and how many passed 60 ms
+//   loading_long_frames   those frames, as number:ms
 //   busy_median_ms, busy_p95_ms, busy_max_ms   the scene's frames
 //   cpu_percent   the process's CPU time (every thread: the driver's too) over the scene's wall time
 //   rss_mib, rss_anon_mib, rss_file_mib   resident memory at the scene's end (VmRSS and its parts)
@@ -198,6 +199,10 @@ int main(int argc, char** argv) {
     std::printf("loading_frames %zu\n", loading.size());
     std::printf("loading_max_ms %.1f\n", loading.empty() ? 0.0 : *std::max_element(loading.begin(), loading.end()));
     std::printf("loading_over_60ms %zd\n", std::count_if(loading.begin(), loading.end(), [](double ms) { return ms > 60; }));
+    std::printf("loading_long_frames");
+    for (std::size_t i = 0; i < loading.size(); ++i)
+        if (loading[i] > 60) std::printf(" %zu:%.0f", i + 1, loading[i]);
+    std::printf("\n");
     std::printf("frames %zu\n", busy.size());
     std::printf("busy_median_ms %.2f\n", percentile(busy, 0.5));
     std::printf("busy_p95_ms %.2f\n", percentile(busy, 0.95));

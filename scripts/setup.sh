@@ -11,7 +11,7 @@ MORVI_PACKAGES=(
   zlib1g-dev libpugixml-dev nlohmann-json3-dev
   librsvg2-dev libcairo2-dev libpng-dev
   libsdl2-ttf-dev fonts-dejavu-core fonts-bebas-neue fonts-cherrybomb fonts-eurofurence
-  libsdl2-mixer-dev libcurl4-openssl-dev libssl-dev
+  libsdl2-mixer-dev libmpg123-dev libcurl4-openssl-dev libssl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev
 )
 

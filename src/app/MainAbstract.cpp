@@ -488,6 +488,9 @@ void MainAbstract::o_initUpdating() {
 void MainAbstract::o_aplicationInicialized() {
     if (m_loadingOnGPU) m_loadingOnGPU->_dispose();
     m_loadingOnGPU.reset();
+    // What start-up built and let go of (loading pictures, decoded pages,
+    // text bitmaps) leaves the heap here.
+    m_runtime.reclaimMemory();
     m_StartLogo = std::make_unique<graphics::StartLogo>();
     m_StartLogo->_callBackFinish = [this] { o_logoAnimationFinished(); };
     m_startLogoSlot = m_stage.enterFrame().add([this] {
@@ -708,6 +711,7 @@ void MainAbstract::o_deactivate() {
         m_stage.frameRate(1);
         m_renderQuality = "medium";
         m_garbageCollections += 2;
+        m_runtime.reclaimMemory();
         if (auto* sound = soundEngine::SoundModel::_getInstance()) {
             sound->_getSoundEngine()._pause();
             sound->_getMusicEngine()._pauseCurrentPlaylist();

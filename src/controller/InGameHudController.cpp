@@ -81,6 +81,17 @@ void InGameHudController::_closeAll() {
     m_message->_activate(false);
 }
 
+bool InGameHudController::_backClick() {
+    if (m_infoBoxLifes._getActivated() || m_infoBoxGoldFish._getActivated()) {
+        o_hideInfoBox();
+        return true;
+    }
+    if (!m_message->_getActivated()) return false;
+    m_messageFrames = 0;
+    m_message->_activate(false);
+    return true;
+}
+
 void InGameHudController::_update() {
     if (m_messageFrames <= 0) return;
     if (--m_messageFrames == 0) m_message->_activate(false);

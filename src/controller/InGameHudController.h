@@ -43,6 +43,10 @@ public:
     void o_noGoldOnSuperWeapon(std::int32_t price);
     // Leaving the level: boxes, catcher and message go at once.
     void _closeAll();
+    // The back key, before any dialog: an open info box closes (a locked one
+    // keeps the key until it may), else a shown message goes. False when
+    // neither is open.
+    bool _backClick();
     // Once per frame.
     void _update();
 

@@ -13,7 +13,10 @@ LevelProgressController::LevelProgressController(engine::GameCoreMediator& gameC
                                                  gui::TutorialViewPortManager& spotlight,
                                                  InGameHudController& hudController,
                                                  std::function<std::int64_t()> timer)
-    : m_gameCore(gameCore), m_hand(guiManager, globalStage), m_handMove(guiManager, globalStage) {
+    : m_gameCore(gameCore),
+      m_hudController(hudController),
+      m_hand(guiManager, globalStage),
+      m_handMove(guiManager, globalStage) {
     m_progress = std::make_unique<ingame::PlayerProgressMediator>(
         gameCore, profile, m_hand, m_handMove, spotlight, &hudController._getMessage(), globalStage, std::move(timer));
     m_progress->SIGNAL_SHOW_INFO_COMOBETER.add(
@@ -37,6 +40,12 @@ void LevelProgressController::o_levelPreparing(const std::string& levelId) {
     m_progress->_startLevel(levelId, firstWorld);
     if (auto* hints = dynamic_cast<ingame::MediatorShowSolution*>(m_gameCore._getMediatorShowSolution()))
         hints->_hideSolution();
+}
+
+void LevelProgressController::_setCovered(bool covered) {
+    m_hand._setCovered(covered);
+    m_handMove._setCovered(covered);
+    m_hudController._getMessage()._setCovered(covered);
 }
 
 void LevelProgressController::o_levelStart() { m_gameCore._getGameLogic()._pauseChecking(false); }

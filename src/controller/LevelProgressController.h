@@ -40,6 +40,9 @@ public:
     // paid at its current price when the coins cover it.
     void o_showSolution(const std::string& productId);
     void _activate(bool activate) { m_progress->_activate(activate); }
+    // The in-game menu over the level covers the hands and the tutorial's
+    // message; they stay as they are beneath it.
+    void _setCovered(bool covered);
     void _update() { m_progress->_update(); }
 
     ingame::PlayerProgressMediator& _getPlayerProgressMediator() { return *m_progress; }
@@ -47,6 +50,7 @@ public:
 
 private:
     engine::GameCoreMediator& m_gameCore;
+    InGameHudController& m_hudController;
     ingame::TutorialHandOnPlace m_hand;
     ingame::TutorialHandMove m_handMove;
     std::unique_ptr<ingame::PlayerProgressMediator> m_progress;

@@ -104,6 +104,7 @@ void TextureCreator::o_onAtlas(const std::string& atlasName, const std::shared_p
         source->_atlas->page()->releasePixels();
     }
     --m_inFlight;
+    m_runtime.reclaimMemory();
     if (m_timeOutDispose <= 0) {
         o_startAtlases();
     } else {

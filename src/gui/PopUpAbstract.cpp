@@ -26,6 +26,8 @@ void PopUpAbstract::_activate(bool activated) {
     m_activated = activated;
 }
 
+void PopUpAbstract::_setCovered(bool covered) { m_container->visible(!covered); }
+
 void PopUpAbstract::_initFadeIn(foundation::ITransform* gnode, double positionX, double positionY, double width,
                                 double height, double pivotX, double pivotY) {
     if (!m_fadeIn) {

@@ -25,6 +25,8 @@ public:
     // old state. The current state again does nothing.
     virtual void _activate(bool activated);
     bool _getActivated() const { return m_activated; }
+    // Drawn or not while it stays shown: a dialog over it may cover it.
+    void _setCovered(bool covered);
 
     // The first call makes the scale-in; every call gives it its node and box.
     virtual void _initFadeIn(foundation::ITransform* gnode, double positionX, double positionY, double width,

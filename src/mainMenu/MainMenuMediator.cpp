@@ -161,6 +161,12 @@ void MainMenuMediator::_changeScreen(const std::string& screenId, std::int32_t t
 
 void MainMenuMediator::_setConectionStatus(bool online) { m_leaderBoard->_setConectionStatus(online); }
 
+bool MainMenuMediator::_endStoryVideo() {
+    for (const auto& [category, selector] : m_worldSelectors)
+        if (selector->_endVideo()) return true;
+    return false;
+}
+
 MainMenuMediator::LevelSelector* MainMenuMediator::o_levelSelector(const std::string& worldId) const {
     (void)m_screenEngine->_getScreen(worldId);
     const auto it = m_levelSelectors.find(worldId);
@@ -232,7 +238,9 @@ void MainMenuMediator::_setLockTime(const std::string& worldId, std::int32_t loc
 void MainMenuMediator::_setPlayerLevelLast(const std::string&) { m_mainMenu->_showContinueButton(); }
 
 void MainMenuMediator::o_worldItemClick(const std::string& type, const std::string& status) {
-    if (type == "comingSoon" || status == "LOCKED") SIGNAL_POP_UP_COMMING_SOON.dispatch();
+    // A locked world exists: it is told how it opens, not that it is coming.
+    if (type == "comingSoon") SIGNAL_POP_UP_COMMING_SOON.dispatch();
+    else if (status == "LOCKED") SIGNAL_POP_UP_WORLD_LOCKED.dispatch();
 }
 
 }  // namespace morvi::mainMenu

@@ -57,6 +57,9 @@ public:
     // The player's 0-based rank.
     std::int32_t _playerCurrenPosition() { return m_leaderBoard->_playerCurrenPosition(); }
     void _setConectionStatus(bool online) override;
+    // The back key while a world selector plays the story: the video ends
+    // and the menus stay where they are. False when no story plays there.
+    bool _endStoryVideo();
 
     void _setLevelStatus(const std::string& levelId, const std::string& status,
                          const std::string& achievements) override;
@@ -87,6 +90,8 @@ public:
     platform::Signal<> SIGNAL_POP_UP_CHANGE_NICK;
     platform::Signal<> SIGNAL_POP_UP_SHOP_SKIN;
     platform::Signal<> SIGNAL_POP_UP_COMMING_SOON;
+    // A tap on a locked world's card: how that world opens.
+    platform::Signal<> SIGNAL_POP_UP_WORLD_LOCKED;
     platform::Signal<const std::string&> SIGNAL_BUY_WORLD;
     platform::Signal<> SIGNAL_POP_UP_NEWS;
     platform::Signal<> SIGNAL_POP_UP_OPEN_ACHIEVEMETNS;

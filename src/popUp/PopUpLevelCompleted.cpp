@@ -277,10 +277,17 @@ void PopUpLevelCompleted::o_update() {
     for (auto& flare : m_flares) flare->_update();
 }
 
+void PopUpLevelCompleted::_showNext(bool show) {
+    m_nextShown = show;
+    m_next->_getGraphics()->visible(show);
+    o_layoutButtons();
+}
+
 void PopUpLevelCompleted::o_layoutButtons() {
-    const std::int32_t left = (WIDTH - 3 * BUTTON_WIDTH - 2 * BUTTON_GAP) / 2;
+    const std::int32_t count = m_nextShown ? 3 : 2;
+    const std::int32_t left = (WIDTH - count * BUTTON_WIDTH - (count - 1) * BUTTON_GAP) / 2;
     gui::ButtonMorviIcon* row[] = {m_mainMenu.get(), m_reset.get(), m_next.get()};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         row[i]->_getGraphics()->x(left + i * (BUTTON_WIDTH + BUTTON_GAP));
         row[i]->_getGraphics()->y(HEIGHT - 116);
     }

@@ -49,6 +49,11 @@ public:
     void _setFreeNextLevel() { o_layoutButtons(); }
     void _setNextLevelInfo() { m_nextIsWorld = false; }
     void _setNextWorldInfo() { m_nextIsWorld = true; }
+    // The next button is shown only where it leads on to a level the player
+    // has opened (after a loss, the next level may still be locked); the row
+    // closes up without it.
+    void _showNext(bool show);
+    bool _isNextShown() const { return m_nextShown; }
     // victory: this play; allTimeVictory: the level was ever won; the ranks
     // ("none", "ach1" to "ach4") before and after this play.
     void _setVictory(bool victory, bool allTimeVictory, const std::string& oldResult, const std::string& newResult);
@@ -124,6 +129,7 @@ private:
     std::vector<std::unique_ptr<graphics::FlyFlare>> m_flares;
 
     bool m_nextIsWorld = false;
+    bool m_nextShown = true;
     bool m_victory = false;
     std::int32_t m_starsBefore = 0;
     std::int32_t m_starsGained = 0;

@@ -70,5 +70,25 @@ TEST(InGameHudController, TooFewCoinsForAWeaponShowTheMessageForAWhile) {
     EXPECT_FALSE(message._getActivated());
 }
 
+// The back key takes the front-most thing first: an open box (a locked one
+// keeps the key), then a shown message; with neither it is not taken.
+TEST(InGameHudController, TheBackKeyClosesABoxThenTheMessage) {
+    ControllerScene scene;
+    scene.play(ingame::test::fishXml(1, 1, 3), 5);
+    EXPECT_FALSE(scene.controller._backClick());
+    scene.controller.o_showInfoBoxLifes(true);
+    scene.controller.o_noGoldOnSuperWeapon(55);
+    EXPECT_TRUE(scene.controller._backClick());
+    EXPECT_TRUE(scene.controller._getInfoBoxLifes()._getActivated()) << "locked for 3 s: the key waits";
+    scene.rt.advanceTime(3000);
+    EXPECT_TRUE(scene.controller._backClick());
+    EXPECT_FALSE(scene.controller._getInfoBoxLifes()._getActivated());
+    EXPECT_FALSE(scene.catcherShown());
+    EXPECT_TRUE(scene.controller._getMessage()._getActivated()) << "one thing per key";
+    EXPECT_TRUE(scene.controller._backClick());
+    EXPECT_FALSE(scene.controller._getMessage()._getActivated());
+    EXPECT_FALSE(scene.controller._backClick());
+}
+
 }  // namespace
 }  // namespace morvi::controller

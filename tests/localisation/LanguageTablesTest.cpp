@@ -108,7 +108,8 @@ const std::vector<std::string> GAME_KEYS = {
 };
 const std::string GAME_COMPLETED = "#POPUP_GAME_COMLETED";
 // Our own texts, for messages the game shows without a text of its own.
-const std::set<std::string> OWN_KEYS = {"#INGAME_NO_GOLD_SUPERWEAPON", "#MENU_ABOUT_THANKS_NICK"};
+const std::set<std::string> OWN_KEYS = {"#INGAME_NO_GOLD_SUPERWEAPON", "#MENU_ABOUT_THANKS_NICK",
+                                        "#POPUP_WORLD_LOCKED_TITLE", "#POPUP_WORLD_LOCKED_MAIN_TEXT"};
 
 using Texts = std::map<std::string, std::string>;
 

@@ -143,6 +143,16 @@ TEST(MainMenuMediatorTest, MenuRequestsBecomeItsSignals) {
     EXPECT_EQ(shop, 1);
     EXPECT_EQ(news, 1);
     EXPECT_EQ(trainings, 1);
+
+    // A locked world that exists says how it opens; only the announced one is coming.
+    std::vector<std::string> notices;
+    m.menu->SIGNAL_POP_UP_COMMING_SOON.add([&] { notices.push_back("soon"); });
+    m.menu->SIGNAL_POP_UP_WORLD_LOCKED.add([&] { notices.push_back("locked"); });
+    auto& worlds = dynamic_cast<ScreenWorldSelector&>(m.menu->_getScreenEngine()._getScreen("classic"));
+    worlds.SIGNAL_WORLD_ITEM_CLICK.dispatch("playAble", "LOCKED");
+    worlds.SIGNAL_WORLD_ITEM_CLICK.dispatch("comingSoon", "LOCKED");
+    worlds.SIGNAL_WORLD_ITEM_CLICK.dispatch("playAble", "READY_TO_BUY");
+    EXPECT_EQ(notices, (std::vector<std::string>{"locked", "soon"}));
 }
 
 }  // namespace

@@ -219,6 +219,25 @@ TEST(ScreenWorldSelector, TheBackButtonStaysOverTheCardsBesideIt) {
     EXPECT_TRUE(back._getGraphics()->contains(*hit));
 }
 
+// The back key during the story ends it as its end does: the world opens
+// after it, and nothing else moves.
+TEST(ScreenWorldSelector, EndingTheStoryEarlyOpensTheWorldAsItsEndWould) {
+    Worlds w;
+    EXPECT_FALSE(w.screen->_endVideo()) << "no story playing";
+    w.status(1, WorldItemAbstract::READY_TO_PLAY);
+    w.screen->_selectWorld(worldId(1), false);
+    w.tap(1);
+    ASSERT_NE(w.video, nullptr);
+    w.video->start();
+    EXPECT_TRUE(w.screen->_endVideo());
+    EXPECT_EQ(w.playing, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(w.screen->_isVideoPlaying());
+    EXPECT_FALSE(w.screen->_endVideo()) << "ended once";
+    EXPECT_TRUE(w.changes.empty());
+    w.stage.runtime.step(2);
+    EXPECT_EQ(w.changes, std::vector<std::string>{worldId(1)});
+}
+
 TEST(ScreenWorldSelector, TheCurrentWorldPulsesUntilAnotherIsSelected) {
     Worlds w;
     w.profile._setPlayerLastReadyToBuyLevel("classic/world_2/level_4");

@@ -214,6 +214,31 @@ TEST(LevelCompleted, TheCollectButtonAnswersAcrossItsWholeFace) {
     d._activate(false);
 }
 
+// Without its next button the row closes up, centred, and nothing there
+// answers a tap.
+TEST(LevelCompleted, WithoutTheNextButtonTheRowClosesUp) {
+    auto& d = dialog();
+    int next = 0;
+    test::Listen<> listen(d.SIGNAL_NEXT_LEVEL, [&] { ++next; });
+    d._setNextLevelInfo();
+    d._activate(true);
+    DialogScreen::step(40);
+    const auto middleOf = [](const gui::ButtonMorviIcon& a, const gui::ButtonMorviIcon& b) {
+        return (a._getGraphics()->x() + b._getGraphics()->x()) / 2;
+    };
+    const double centred = middleOf(d._getMainMenu(), d._getNext());
+    EXPECT_NEAR(d._getReset()._getGraphics()->x(), centred, 1) << "three buttons about the middle";
+    d._showNext(false);
+    EXPECT_FALSE(d._isNextShown());
+    EXPECT_NEAR(middleOf(d._getMainMenu(), d._getReset()), centred, 1) << "two about the same middle";
+    DialogScreen::tapAt(*d._getNext().m_bgTexture->_getGraphics(), 20, 20);
+    EXPECT_EQ(next, 0);
+    d._showNext(true);
+    DialogScreen::tapAt(*d._getNext().m_bgTexture->_getGraphics(), 20, 20);
+    EXPECT_EQ(next, 1);
+    d._activate(false);
+}
+
 TEST(LevelCompleted, TheTitleFollowsTheResultAndTheLanguage) {
     auto& d = dialog();
     d._setVictory(true, true, "none", "none");

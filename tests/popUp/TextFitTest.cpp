@@ -94,7 +94,13 @@ std::vector<Case> cases() {
          }},
         {"coming soon", [&](bool on) {
              static auto* d = new PopUpComingSoon(gui, hub);
-             d->_activate(on);
+             if (on) d->_showComingSoon();
+             else d->_activate(false);
+         }},
+        {"world locked", [&](bool on) {
+             static auto* d = new PopUpComingSoon(gui, hub);
+             if (on) d->_showWorldLocked();
+             else d->_activate(false);
          }},
         {"go online", [&](bool on) {
              static auto* d = new PopUpGoOnlineCollectAdds(gui, hub);

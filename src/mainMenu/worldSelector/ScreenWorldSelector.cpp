@@ -132,6 +132,13 @@ void ScreenWorldSelector::_showVideo(WorldItemAbstract& card) {
     m_videoPlayerFullScreen->_playVideo(mode && *mode == "mute" ? 0 : 1);
 }
 
+bool ScreenWorldSelector::_endVideo() {
+    if (!m_videoPlayerFullScreen) return false;
+    // Its end report takes the player over; it lives on until the world opens.
+    m_videoPlayerFullScreen->_dispose();
+    return true;
+}
+
 void ScreenWorldSelector::_activate() {
     m_world->_activated();
     ScreenDefault::_activate();

@@ -54,6 +54,9 @@ public:
     WorldSelector& _getWorldSelector() const { return *m_world; }
     const std::optional<std::string>& _getLastSelected() const { return m_lastSelected; }
     bool _isVideoPlaying() const { return m_videoPlayerFullScreen != nullptr; }
+    // The back key during the story: the video ends as if it had played to
+    // its end (the world opens after it). False when none was playing.
+    bool _endVideo();
 
 private:
     void o_clickOnWorld(WorldItemAbstract& card);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <mpg123.h>
 
 #include <algorithm>
 #include <atomic>
@@ -38,6 +39,8 @@ struct SdlAudio::Mixer {
     std::mutex endedLock;
     std::vector<std::pair<int, const Mix_Chunk*>> ended;
     std::vector<Mix_Chunk*> released;
+    // A quarter of a second of silence that streamed sounds loop over.
+    std::vector<std::uint8_t> silence;
 
     void freeReleased() {
         for (Mix_Chunk* chunk : released) Mix_FreeChunk(chunk);
@@ -124,15 +127,105 @@ Mix_Chunk* decodeChunk(std::span<const std::uint8_t> bytes) {
     return chunk;
 }
 
+// A long MP3 decoded as it plays, a mixer buffer at a time on the audio
+// thread, from the bytes the sound keeps: a soundtrack playing holds a
+// decoder and its bytes, not its whole length in samples.
+class Mp3Stream {
+public:
+    Mp3Stream(std::shared_ptr<const std::vector<std::uint8_t>> bytes, int frequency)
+        : m_bytes(std::move(bytes)) {
+        int error = MPG123_OK;
+        m_handle = mpg123_new(nullptr, &error);
+        if (!m_handle) return;
+        mpg123_param(m_handle, MPG123_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO, 0);
+        mpg123_param(m_handle, MPG123_FORCE_RATE, frequency, 0);
+        mpg123_format_none(m_handle);
+        mpg123_format(m_handle, frequency, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        if (mpg123_replace_reader_handle(m_handle, &Mp3Stream::o_read, &Mp3Stream::o_seek, nullptr) != MPG123_OK ||
+            mpg123_open_handle(m_handle, this) != MPG123_OK) {
+            o_close();
+        }
+    }
+    ~Mp3Stream() { o_close(); }
+    Mp3Stream(const Mp3Stream&) = delete;
+    Mp3Stream& operator=(const Mp3Stream&) = delete;
+
+    // From frame (a sample of every speaker) on; false when the bytes do not decode.
+    bool start(double frame) {
+        if (!m_handle) return false;
+        if (frame > 0 && mpg123_seek(m_handle, static_cast<off_t>(frame), SEEK_SET) < 0) return false;
+        // The format is settled here, not on the audio thread.
+        std::uint8_t first[4096];
+        std::size_t done = 0;
+        int rc = MPG123_NEW_FORMAT;
+        while (rc == MPG123_NEW_FORMAT) rc = mpg123_read(m_handle, first, sizeof first, &done);
+        if (rc != MPG123_OK && rc != MPG123_DONE) return false;
+        m_pending.assign(first, first + done);
+        return true;
+    }
+
+    // Audio thread: fills the mixer's buffer, with silence past the end.
+    void fill(std::uint8_t* out, std::size_t size) {
+        std::size_t filled = std::min(size, m_pending.size() - m_pendingAt);
+        std::memcpy(out, m_pending.data() + m_pendingAt, filled);
+        m_pendingAt += filled;
+        while (filled < size && m_handle && !m_ended) {
+            std::size_t done = 0;
+            const int rc = mpg123_read(m_handle, out + filled, size - filled, &done);
+            filled += done;
+            if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT) m_ended = true;
+        }
+        std::memset(out + filled, 0, size - filled);
+    }
+
+    static void effect(int, void* stream, int length, void* self) {
+        if (length > 0) static_cast<Mp3Stream*>(self)->fill(static_cast<std::uint8_t*>(stream), static_cast<std::size_t>(length));
+    }
+
+private:
+    static ssize_t o_read(void* self, void* out, std::size_t size) {
+        auto* s = static_cast<Mp3Stream*>(self);
+        const std::size_t n = std::min(size, s->m_bytes->size() - s->m_at);
+        std::memcpy(out, s->m_bytes->data() + s->m_at, n);
+        s->m_at += n;
+        return static_cast<ssize_t>(n);
+    }
+    static off_t o_seek(void* self, off_t offset, int whence) {
+        auto* s = static_cast<Mp3Stream*>(self);
+        const off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<off_t>(s->m_at)
+                                                                       : static_cast<off_t>(s->m_bytes->size());
+        const off_t to = base + offset;
+        if (to < 0 || to > static_cast<off_t>(s->m_bytes->size())) return -1;
+        s->m_at = static_cast<std::size_t>(to);
+        return to;
+    }
+    void o_close() {
+        if (!m_handle) return;
+        mpg123_close(m_handle);
+        mpg123_delete(m_handle);
+        m_handle = nullptr;
+    }
+
+    std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
+    std::size_t m_at = 0;
+    mpg123_handle* m_handle = nullptr;
+    std::vector<std::uint8_t> m_pending;
+    std::size_t m_pendingAt = 0;
+    bool m_ended = false;
+};
+
 class SdlSound : public AudioSound, public std::enable_shared_from_this<SdlSound> {
 public:
     SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, Mix_Chunk* chunk) : m_mixer(std::move(mixer)), m_chunk(chunk) {
         const double frames = static_cast<double>(chunk->alen) / m_mixer->bytesPerFrame;
         m_length = frames * 1000.0 / m_mixer->frequency;
     }
-    // Decoded on the first play.
+    // Streamed from its bytes as it plays.
     SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, std::span<const std::uint8_t> bytes, double length)
-        : m_mixer(std::move(mixer)), m_chunk(nullptr), m_bytes(bytes.begin(), bytes.end()), m_length(length) {}
+        : m_mixer(std::move(mixer)),
+          m_chunk(nullptr),
+          m_bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
+          m_length(length) {}
     ~SdlSound() override {
         if (m_chunk) Mix_FreeChunk(m_chunk);
     }
@@ -143,25 +236,21 @@ public:
     const std::shared_ptr<SdlAudio::Mixer>& mixer() const { return m_mixer; }
 
 private:
-    bool o_decoded() {
-        if (!m_chunk && !m_bytes.empty()) {
-            m_chunk = decodeChunk(m_bytes);
-            // Once only, whether it decoded or not.
-            std::vector<std::uint8_t>().swap(m_bytes);
-        }
-        return m_chunk != nullptr;
-    }
+    std::shared_ptr<AudioChannel> o_start(Mix_Chunk* part, double start, double volume, int loops, int ticks,
+                                          std::shared_ptr<Mp3Stream> stream);
 
     std::shared_ptr<SdlAudio::Mixer> m_mixer;
     Mix_Chunk* m_chunk;
-    std::vector<std::uint8_t> m_bytes;
+    std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
     double m_length = 0;
 };
 
 class SdlChannel : public AudioChannel {
 public:
-    SdlChannel(std::shared_ptr<SdlSound> sound, Mix_Chunk* part, int channel, double start)
+    SdlChannel(std::shared_ptr<SdlSound> sound, Mix_Chunk* part, int channel, double start,
+               std::shared_ptr<Mp3Stream> stream)
         : m_sound(std::move(sound)),
+          m_stream(std::move(stream)),
           m_part(part),
           m_channel(channel),
           m_start(start),
@@ -201,6 +290,8 @@ public:
 
 private:
     std::shared_ptr<SdlSound> m_sound;
+    // The mixer lets go of its effect when the channel ends or is halted.
+    std::shared_ptr<Mp3Stream> m_stream;
     Mix_Chunk* m_part;
     int m_channel;
     double m_start;
@@ -210,8 +301,19 @@ private:
 };
 
 std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
-    if (!m_mixer->open || !o_decoded()) return nullptr;
+    if (!m_mixer->open) return nullptr;
     const double start = std::isfinite(startMs) ? std::clamp(startMs, 0.0, m_length) : 0.0;
+    if (m_bytes) {
+        if (start >= m_length || m_mixer->silence.empty()) return nullptr;
+        auto stream = std::make_shared<Mp3Stream>(m_bytes, m_mixer->frequency);
+        if (!stream->start(std::floor(start * m_mixer->frequency / 1000.0))) return nullptr;
+        // Silence on a loop, which the stream writes over, until the sound's end.
+        Mix_Chunk* part = Mix_QuickLoad_RAW(m_mixer->silence.data(), static_cast<Uint32>(m_mixer->silence.size()));
+        if (!part) return nullptr;
+        const int ticks = std::max(1, static_cast<int>(std::ceil(m_length - start)));
+        return o_start(part, start, volume, -1, ticks, std::move(stream));
+    }
+    if (!m_chunk) return nullptr;
     const double frames = std::floor(start * m_mixer->frequency / 1000.0);
     const Uint32 offset =
         std::min(static_cast<Uint32>(frames) * static_cast<Uint32>(m_mixer->bytesPerFrame), m_chunk->alen);
@@ -219,6 +321,11 @@ std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
     // A view of the sound's buffer: freeing it leaves the buffer alone.
     Mix_Chunk* part = Mix_QuickLoad_RAW(m_chunk->abuf + offset, m_chunk->alen - offset);
     if (!part) return nullptr;
+    return o_start(part, start, volume, 0, -1, nullptr);
+}
+
+std::shared_ptr<AudioChannel> SdlSound::o_start(Mix_Chunk* part, double start, double volume, int loops, int ticks,
+                                                std::shared_ptr<Mp3Stream> stream) {
     // The volume goes on a free channel before the play, so no sample plays at
     // the channel's earlier volume. Only this thread starts channels.
     int channel = -1;
@@ -229,13 +336,19 @@ std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
         }
     if (channel >= 0) {
         Mix_Volume(channel, mixVolume(volume));
-        channel = Mix_PlayChannel(channel, part, 0);
+        // Set on the idle channel, the stream's effect is there from the first sample.
+        if (stream && Mix_RegisterEffect(channel, &Mp3Stream::effect, nullptr, stream.get()) == 0) channel = -1;
+    }
+    if (channel >= 0) {
+        const int played = Mix_PlayChannelTimed(channel, part, loops, ticks);
+        if (played < 0 && stream) Mix_UnregisterEffect(channel, &Mp3Stream::effect);
+        channel = played;
     }
     if (channel < 0) {
         Mix_FreeChunk(part);
         return nullptr;
     }
-    auto playing = std::make_shared<SdlChannel>(shared_from_this(), part, channel, start);
+    auto playing = std::make_shared<SdlChannel>(shared_from_this(), part, channel, start, std::move(stream));
     m_mixer->playing[static_cast<std::size_t>(channel)] = playing;
     return playing;
 }
@@ -290,6 +403,7 @@ SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
         mixer.frequency = frequency > 0 ? frequency : 44100;
         mixer.bytesPerFrame = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, speakers));
         mixer.playing.resize(static_cast<std::size_t>(Mix_AllocateChannels(CHANNELS)));
+        mixer.silence.assign(static_cast<std::size_t>(mixer.frequency / 4 * mixer.bytesPerFrame), 0);
         g_mixer.store(m_mixer.get());
         Mix_ChannelFinished(channelFinished);
     } else {

@@ -2,8 +2,9 @@
 // Sound playback over SDL2_mixer. Without a usable audio device the game runs
 // silent on SDL's dummy driver (and says so once in the debug output); only
 // when even that fails does decoding give nothing. One device at a time.
-// Long MP3s (the soundtracks) are checked and measured at load but decoded on
-// their first play, which then takes a moment; the rest decode at load.
+// Long MP3s (the soundtracks) are checked and measured at load and then
+// decoded as they play, on the audio thread, from the bytes they keep; the
+// rest decode at load.
 
 #include <cstdint>
 #include <memory>

@@ -3,10 +3,19 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/runtime/ExitSignals.h"
 
 namespace morvi::platform {
+
+void Runtime::reclaimMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 TimerId Runtime::setTimeout(double ms, std::function<void()> callback) {
     const std::int64_t delay = std::isfinite(ms) && ms > 0 ? static_cast<std::int64_t>(std::ceil(ms)) : 0;

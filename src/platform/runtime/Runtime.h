@@ -39,6 +39,10 @@ public:
     TimerId setTimeout(double ms, std::function<void()> callback);
     bool clearTimeout(TimerId id);
 
+    // The device's request to reclaim memory: the heap's free pages go back
+    // to the system, so that what was freed stops counting as resident.
+    void reclaimMemory();
+
     // http(s) addresses only.
     virtual bool openUrl(const std::string& url) = 0;
     virtual void setFullScreen(bool) {}

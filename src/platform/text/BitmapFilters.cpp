@@ -30,20 +30,40 @@ void boxLine(float* line, std::size_t n, std::size_t stride, int radius, float e
     }
 }
 
+// The same box pass down every column at once, row by row, so that memory
+// is read in order; each column's sums are those boxLine would make.
+void boxColumns(std::vector<float>& plane, int width, int height, int radius, float edge, std::vector<float>& scratch,
+                std::vector<double>& sums) {
+    scratch = plane;
+    const auto w = static_cast<std::size_t>(width);
+    const auto at = [&](long y, std::size_t x) {
+        return y < 0 || y >= height ? edge : scratch[static_cast<std::size_t>(y) * w + x];
+    };
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    sums.assign(w, 0.0);
+    for (long i = -radius; i <= radius; ++i)
+        for (std::size_t x = 0; x < w; ++x) sums[x] += at(i, x);
+    for (long y = 0; y < height; ++y) {
+        float* row = plane.data() + static_cast<std::size_t>(y) * w;
+        for (std::size_t x = 0; x < w; ++x) {
+            row[x] = static_cast<float>(sums[x]) * scale;
+            sums[x] += at(y + radius + 1, x) - at(y - radius, x);
+        }
+    }
+}
+
 // A plane of width x height values blurred in place.
 void blur(std::vector<float>& plane, int width, int height, double blurX, double blurY, int quality, float edge) {
     const int rx = static_cast<int>(clamp(blurX, 0, 255) / 2);
     const int ry = static_cast<int>(clamp(blurY, 0, 255) / 2);
     std::vector<float> scratch;
+    std::vector<double> sums;
     for (int pass = 0; pass < quality; ++pass) {
         if (rx > 0)
             for (int y = 0; y < height; ++y)
                 boxLine(plane.data() + static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width), 1, rx, edge,
                         scratch);
-        if (ry > 0)
-            for (int x = 0; x < width; ++x)
-                boxLine(plane.data() + x, static_cast<std::size_t>(height), static_cast<std::size_t>(width), ry, edge,
-                        scratch);
+        if (ry > 0) boxColumns(plane, width, height, ry, edge, scratch, sums);
     }
 }
 

@@ -168,7 +168,7 @@ TEST(SdlAudioLongSound, LengthBeforeAndAfterTheFirstPlayIsTheFullDecodesLength) 
     const auto sound = audio.decode(mp3);
     ASSERT_TRUE(sound);
     EXPECT_NEAR(sound->length(), full->length(), 3);
-    ASSERT_TRUE(sound->play(0, 0)) << "the first play decodes";
+    ASSERT_TRUE(sound->play(0, 0)) << "the first play starts the stream";
     EXPECT_NEAR(sound->length(), full->length(), 3);
 
     // Without its Info frame the decoder would only guess the length from the
@@ -248,7 +248,7 @@ TEST(SdlAudioLongSound, PlaysStopsAndEndsAsADecodedSoundDoes) {
     const double stoppedAt = stopped->position();
     EXPECT_LT(stoppedAt, length);
 
-    // The second play starts near the end, from the chunk the first decoded.
+    // The second play starts near the end, on a stream of its own.
     const auto tail = sound->play(length - 300, 0.5);
     ASSERT_TRUE(tail);
     EXPECT_GE(tail->position(), length - 300);
