@@ -95,8 +95,10 @@ TEST(LocalizedField, FieldsThatGoWithTheirManagerAreNotWordedAgain) {
     Localization::_initLanguages(Localization::_LNG_ENGLISH);
     platform::TtfTextEngine engine{test::deviceFontOnly()};
     platform::TextureRegistry textures;
+    // A text no other test words in the shared manager: a second start-up
+    // leaves this field with its texture, which no later test may share.
     MTextField* stays = bound().manager._createNewTextField(MTextFieldManager::CURRENT_FONT, 24);
-    Localization::_mapAndUpdateBasic(stays, "#BUTTON_OK");
+    Localization::_mapAndUpdateBasic(stays, "#BUTTON_YES");
 
     // A manager of its own, and the presets started twice as a second
     // start-up does: the first presets' fields go with their manager.
@@ -114,7 +116,7 @@ TEST(LocalizedField, FieldsThatGoWithTheirManagerAreNotWordedAgain) {
 
     Localization::_disposeAllMapTextures();
     Localization::_initLanguages(Localization::_LNG_SLOVAK);
-    EXPECT_EQ(*stays->_getText(), plainText("#BUTTON_OK"));
+    EXPECT_EQ(*stays->_getText(), plainText("#BUTTON_YES"));
     EXPECT_EQ(*again->_getText(), plainText(Localization::COMPLETED) + " 50%");
     ASSERT_NE(again->texture(), nullptr);
 }
