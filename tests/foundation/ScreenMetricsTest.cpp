@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/Constants.h"
-#include "foundation/SavedConstants.h"
 
 namespace morvi::foundation {
 namespace {
@@ -26,10 +25,7 @@ Input fullScreen(std::int32_t width, std::int32_t height, bool adFree) {
     return in;
 }
 
-class ScreenMetricsTest : public ::testing::Test {
-protected:
-    decltype(test::saveStageAndGrid()) m_saved = test::saveStageAndGrid();
-};
+class ScreenMetricsTest : public ::testing::Test {};
 
 TEST_F(ScreenMetricsTest, KnownScreens) {
     struct Case {
