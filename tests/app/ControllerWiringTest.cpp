@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/AppProbe.h"
+#include "AppProbe.h"
 #include "app/GameEvents.h"
-#include "HouseAdverts.h"
+#include "support/HouseAdverts.h"
 #include "localisation/Localization.h"
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
@@ -33,7 +33,7 @@ using app::test::BuiltAssets;
 using playerProfile::GoldLogic;
 using testsupport::TemporaryFolder;
 
-class MainMobilePreviewTest : public ::testing::Test {
+class ControllerWiringTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app = &run.make(stores.path());
@@ -41,8 +41,8 @@ protected:
         ASSERT_TRUE(run.startUp());
         app->o_conectedOnInternet(true);
     }
-    bool videoReady() { return test::waitVideoReady(*app->_getAds(), run.runtime); }
-    void closeAdvert() { test::closeAdvert(*app->_getAds(), run.runtime); }
+    bool videoReady() { return testsupport::waitVideoReady(*app->_getAds(), run.runtime); }
+    void closeAdvert() { testsupport::closeAdvert(*app->_getAds(), run.runtime); }
     // The resume 700 ms after the advert and its second half 500 ms later
     // (paused, the game runs at a frame a second).
     void resumed() {
@@ -66,7 +66,7 @@ protected:
     AppProbe* app = nullptr;
 };
 
-TEST_F(MainMobilePreviewTest, VideosFromEveryCallerPauseInPairsSoAFocusLossStillPausesAndSaves) {
+TEST_F(ControllerWiringTest, VideosFromEveryCallerPauseInPairsSoAFocusLossStillPausesAndSaves) {
     achievements::PopUpGlobalAchievements& trainings = app->_getTrainings()->_getWindow();
     ASSERT_EQ(app->m_updating, 1);
 
@@ -144,7 +144,7 @@ TEST_F(MainMobilePreviewTest, VideosFromEveryCallerPauseInPairsSoAFocusLossStill
     EXPECT_TRUE(mainUpdateRuns(1));
 }
 
-TEST_F(MainMobilePreviewTest, ALanguageChosenInTheGameReWordsTheMenuAndIsStored) {
+TEST_F(ControllerWiringTest, ALanguageChosenInTheGameReWordsTheMenuAndIsStored) {
     using localisation::Localization;
     CornerButtonsController& corner = *app->_getCornerButtons();
     ASSERT_TRUE(corner._getLanguageButton()._getActivated()) << "with the main menu";
@@ -163,7 +163,7 @@ TEST_F(MainMobilePreviewTest, ALanguageChosenInTheGameReWordsTheMenuAndIsStored)
               Localization::_LNG_CZECH);
 }
 
-TEST_F(MainMobilePreviewTest, TheDialogsTheControllerMakesReportTheirOpeningAndClosing) {
+TEST_F(ControllerWiringTest, TheDialogsTheControllerMakesReportTheirOpeningAndClosing) {
     const auto file = stores.path() / "events.jsonl";
     std::string error;
     ASSERT_TRUE(app::GameEvents::_open(file.string(), run.runtime, error)) << error;
@@ -190,7 +190,7 @@ TEST_F(MainMobilePreviewTest, TheDialogsTheControllerMakesReportTheirOpeningAndC
     EXPECT_NE(text.str().find("\"PopUpNoAdsAvaible\",\"open\":true"), std::string::npos) << text.str();
 }
 
-TEST_F(MainMobilePreviewTest, TheBannerThatStoodBeforeTheStoryComesBackAfterIt) {
+TEST_F(ControllerWiringTest, TheBannerThatStoodBeforeTheStoryComesBackAfterIt) {
     mainMenu::MainMenuMediator& menu = *app->_getMainMenu();
     app->_getAds()->showBanner();
     const int asked = app->bannerRequests;
@@ -204,7 +204,7 @@ TEST_F(MainMobilePreviewTest, TheBannerThatStoodBeforeTheStoryComesBackAfterIt) 
     EXPECT_EQ(app->bannerRequests, asked + 1);
 }
 
-TEST(MainMobilePreviewStart, TheStartOfferIsTriedASecondAfterStartUpEnds) {
+TEST(ControllerWiringStart, TheStartOfferIsTriedASecondAfterStartUpEnds) {
     BuiltAssets assets;
     TemporaryFolder stores{"morvi-start-offer"};
     AppRun run;

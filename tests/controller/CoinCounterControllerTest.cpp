@@ -24,7 +24,7 @@ bool flaring(CoinCounterController& counter) { return counter._getButton()._getG
 
 TEST(CoinCounterController, FollowsEveryChangeOfTheBalanceAndShowsOnlyOnceSwitchedOn) {
     ASSERT_TRUE(DialogScreen::loaded());
-    test::remakeFonts();
+    test::screenFonts();
     GoldLogic::_setDefaultCoins(0);
     CoinCounterController counter(*DialogScreen::get().gui, *DialogScreen::get().hub);
     gui::GSpriteGUI& graphics = *counter._getButton()._getGraphics();
@@ -58,7 +58,7 @@ TEST(CoinCounterController, FollowsEveryChangeOfTheBalanceAndShowsOnlyOnceSwitch
 
 TEST(CoinCounterController, GoneWithItsOwnerItHearsNoMoreOfTheBalance) {
     ASSERT_TRUE(DialogScreen::loaded());
-    test::remakeFonts();
+    test::screenFonts();
     {
         CoinCounterController counter(*DialogScreen::get().gui, *DialogScreen::get().hub);
         GoldLogic::_addGold(5);

@@ -30,7 +30,7 @@ struct Corner {
     std::unique_ptr<CornerButtonsController> buttons;
 
     Corner() {
-        test::remakeFonts();
+        test::screenFonts();
         profile = std::make_unique<playerProfile::PlayerProfile>([] { return DialogScreen::rt().wallClock(); },
                                                                   [] { return 0.5; });
         profile->_initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);

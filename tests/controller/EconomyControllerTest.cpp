@@ -20,7 +20,7 @@
 #include "mainMenu/CurrentPath.h"
 #include "playerProfile/GoldLogic.h"
 #include "DialogPictures.h"
-#include "HouseAdverts.h"
+#include "support/HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -74,7 +74,7 @@ struct Game {
             DialogScreen::get().renderer->render();
         }
     }
-    void closeAdvert() { test::closeAdvert(ads, DialogScreen::rt()); }
+    void closeAdvert() { testsupport::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(EconomyController, AnInterstitialPausesOnceAndResumes700msAfterItCloses) {

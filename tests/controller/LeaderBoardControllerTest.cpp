@@ -22,7 +22,7 @@ struct Board {
     std::unique_ptr<LeaderBoardController> board;
 
     Board() {
-        test::remakeFonts();
+        test::screenFonts();
         profile = std::make_unique<playerProfile::PlayerProfile>([] { return DialogScreen::rt().wallClock(); },
                                                                   [] { return 0.5; });
         profile->_initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -24,7 +24,7 @@ struct Result {
 
     static Result& get() {
         test::dialogScreen();
-        static Result* r = (test::remakeFonts(), new Result());
+        static Result* r = test::keptWorld<Result>();
         return *r;
     }
     void tap(const gui::ShapeClassic& area) { DialogScreen::tapAt(*area._getGraphics(), 30, 30); }

@@ -12,7 +12,7 @@
 #include "controller/RewardedVideoAds.h"
 #include "economy/AdsManager.h"
 #include "DialogPictures.h"
-#include "HouseAdverts.h"
+#include "support/HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -28,11 +28,11 @@ struct Videos {
     Videos() { video._signalVideoCompleted().add([this] { ++completed; }); }
     static Videos& get() {
         test::dialogScreen();
-        static Videos* v = (test::remakeFonts(), new Videos());
+        static Videos* v = test::keptWorld<Videos>();
         return *v;
     }
-    bool waitReady() { return test::waitVideoReady(ads, DialogScreen::rt()); }
-    void close() { test::closeAdvert(ads, DialogScreen::rt()); }
+    bool waitReady() { return testsupport::waitVideoReady(ads, DialogScreen::rt()); }
+    void close() { testsupport::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(RewardedVideoAds, PausesOnceForAVideoThatStartsAndResumesOnce700msAfterIt) {

@@ -17,7 +17,7 @@
 #include "popUp/PopUpLevelCompleted.h"
 #include "popUp/PopUpNotice.h"
 #include "DialogPictures.h"
-#include "HouseAdverts.h"
+#include "support/HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -39,9 +39,8 @@ struct Game {
     popUp::PopUpInGameMenu inGameMenu{*DialogScreen::get().gui, *DialogScreen::get().hub, DialogScreen::rt()};
     popUp::PopUpLevelCompleted levelCompleted{*DialogScreen::get().gui, *DialogScreen::get().hub,
                                               DialogScreen::rt()};
-    popUp::PopUpNotice notice{*DialogScreen::get().gui, *DialogScreen::get().hub};
     TrainingsController trainings{*rules.profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
-                                  DialogScreen::rt(), &video, &notice};
+                                  DialogScreen::rt(), &video};
     std::vector<ButtonMorviAchievemets*> buttons() {
         return {&button, &inGameMenu._getAchievementsButton(), &levelCompleted._getAchievementsButton()};
     }
@@ -64,8 +63,8 @@ struct Game {
         trainings._levelCompleted("classic/world_0/level_1", "none", rank, false, true, true, true, std::nullopt,
                                   false, false, false);
     }
-    bool waitVideoReady() { return test::waitVideoReady(ads, DialogScreen::rt()); }
-    void closeAdvert() { test::closeAdvert(ads, DialogScreen::rt()); }
+    bool waitVideoReady() { return testsupport::waitVideoReady(ads, DialogScreen::rt()); }
+    void closeAdvert() { testsupport::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
@@ -122,15 +121,23 @@ TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
 
 TEST(TrainingsController, ACompletedTrainingIsToldInANotice) {
     ASSERT_TRUE(DialogScreen::loaded());
-    Game& g = Game::get();
-    g.rules.profile->_setLevelCompletedCounter(30);
+    test::screenFonts();
+    trainingstest::Rules rules{30};
+    popUp::PopUpNotice notice{*DialogScreen::get().gui, *DialogScreen::get().hub};
+    TrainingsController trainings{*rules.profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
+                                  DialogScreen::rt(), nullptr, &notice};
+    trainings._initAfterEvents();
     // "LOGIC_1": ten first wins without a restart.
-    for (int i = 0; i < 9; ++i) g.win("ach1");
-    EXPECT_FALSE(g.notice._getActivated());
-    g.win("ach1");
-    ASSERT_TRUE(g.notice._getActivated());
-    EXPECT_EQ(g.notice._getTitle()->_getText().value_or(""), "Achievement Strategist");
-    EXPECT_EQ(g.notice._getLine()->_getText().value_or(""), "completed!");
+    const auto win = [&] {
+        trainings._levelCompleted("classic/world_0/level_1", "none", "ach1", false, true, true, true, std::nullopt,
+                                  false, false, false);
+    };
+    for (int i = 0; i < 9; ++i) win();
+    EXPECT_FALSE(notice._getActivated());
+    win();
+    ASSERT_TRUE(notice._getActivated());
+    EXPECT_EQ(notice._getTitle()->_getText().value_or(""), "Achievement Strategist");
+    EXPECT_EQ(notice._getLine()->_getText().value_or(""), "completed!");
     EXPECT_EQ(TrainingsController::_titleKey(GlobalAchievements::MEMORY_LIST_2),
               "#POPUP_GLOBAL_ACHIEVEMENTS_SPRINT_MEMORY_LIST_2_TITTLE");
 }

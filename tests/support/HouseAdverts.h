@@ -1,15 +1,14 @@
 #pragma once
-// The house adverts as a player meets them in the controller's tests: a
-// rewarded video waited for, and an advert watched to its end and closed by
-// a tap on its close button. Bounded, so that a wiring fault fails rather
-// than hangs.
+// The house adverts as a player meets them in the tests: a rewarded video
+// waited for, and an advert watched to its end and closed by a tap on its
+// close button. Bounded, so that a wiring fault fails rather than hangs.
 
 #include <gtest/gtest.h>
 
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/services/Ads.h"
 
-namespace morvi::controller::test {
+namespace morvi::testsupport {
 
 inline bool waitVideoReady(platform::Ads& ads, platform::HeadlessRuntime& runtime) {
     for (int i = 0; i < 400 && !ads.isVideoReady(); ++i) runtime.step();
@@ -27,4 +26,4 @@ inline void closeAdvert(platform::Ads& ads, platform::HeadlessRuntime& runtime) 
     ASSERT_EQ(ads.showing(), platform::Ads::Showing::None);
 }
 
-}  // namespace morvi::controller::test
+}  // namespace morvi::testsupport
