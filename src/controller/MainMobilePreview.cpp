@@ -12,6 +12,7 @@
 #include "engine/gameLogic/ScoreCalculator.h"
 #include "mainMenu/CurrentPath.h"
 #include "foundation/Constants.h"
+#include "foundation/ProgressStatus.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
@@ -28,6 +29,7 @@ namespace {
 
 using app::GameEvents;
 using foundation::Constants;
+using foundation::ProgressStatus;
 
 constexpr double kMemoryConfirmedBytes = 250.0 * 1024 * 1024;
 
@@ -154,16 +156,17 @@ void MainMobilePreview::o_startLevelFromMenu(const std::string& levelId) {
     if (mainMenu::MainMenuMediator* menu = _getMainMenu())
         menu->_changeScreen(loaders::MainDataBase::_getParentIdbyById(levelId), mainMenu::ScreenDefault::TYPE_START);
     // A level ready to buy opens at a price of 0 coins.
-    if (m_playerProfile->_getLevelStatus(levelId) == "READY_TO_BUY")
-        m_playerProfile->_setLevelStatus(levelId, "READY_TO_PLAY");
+    if (m_playerProfile->_getLevelStatus(levelId) == ProgressStatus::READY_TO_BUY)
+        m_playerProfile->_setLevelStatus(levelId, ProgressStatus::READY_TO_PLAY);
     const std::string status = m_playerProfile->_getLevelStatus(levelId);
-    if (status == "READY_TO_PLAY" || status == "COMPLETED") m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
+    if (status == ProgressStatus::READY_TO_PLAY || status == ProgressStatus::COMPLETED)
+        m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
 }
 
 void MainMobilePreview::o_buyWorld(const std::string& worldId) {
     if (!m_playerProfile || !playerProfile::GoldLogic::_canBuyByProductId(worldId)) return;
     playerProfile::GoldLogic::_buyByProductId(worldId);
-    m_playerProfile->_setWorldStatus(worldId, "READY_TO_PLAY");
+    m_playerProfile->_setWorldStatus(worldId, ProgressStatus::READY_TO_PLAY);
 }
 
 void MainMobilePreview::o_levelPreparing(const std::string&) {
@@ -468,7 +471,7 @@ void MainMobilePreview::o_restartLevel() {
     if (!m_levelExecute || !m_levelExecute->_getCurrentLevelID()) return;
     const std::string& levelId = *m_levelExecute->_getCurrentLevelID();
     // Restarts count only until the level's first win.
-    if (m_playerProfile->_getLevelStatus(levelId) != "COMPLETED")
+    if (m_playerProfile->_getLevelStatus(levelId) != ProgressStatus::COMPLETED)
         m_playerProfile->_setLevelTryToCompleted(levelId, m_playerProfile->_getLevelTryToCompleted(levelId) + 1);
     m_levelExecute->_reset();
     o_backIntoLevel();
