@@ -18,6 +18,7 @@
 #include "ingame/InGameGUI.h"
 #include "ingame/MediatorShowSolution.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "foundation/QueueCallFunction.h"
 #include "graphics/animations/AnimationRandom.h"
 #include "graphics/mediators/InGameViewMediator.h"
@@ -155,7 +156,7 @@ void MainAbstract::o_initPlexoGStageGFonts() {
 
 void MainAbstract::o_plexoGstageGfontsInicialized() {
     m_gStage = m_gStageStart->_gStageInGame();
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     m_gStage->_zoom(1 / zoom);
     m_gStage->_setPosition(0, 0);
 
@@ -546,7 +547,7 @@ void MainAbstract::o_startupFailed(const std::string& what) {
     m_loadingOnGPU.reset();
     m_loadingOnCPU.reset();
     if (fonts::GFont::m_managerText) {
-        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        const double zoom = foundation::ScreenMetrics::_cameraZoom();
         m_errorField = fonts::GFont::_getFontMorviSolid(24);
         m_errorField->_width(static_cast<std::int32_t>(Constants::_STAGE_WIDTH * zoom));
         m_errorField->_alignC();

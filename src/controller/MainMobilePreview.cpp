@@ -600,7 +600,7 @@ platform::ScriptPlayer::Targets MainMobilePreview::_scriptTargets() {
         if (m_menuShown || !m_gameCoreMediator || !m_gameCoreMediator->_getLevelId()) return std::nullopt;
         if (!Constants::_inGridArea(column, row)) return std::nullopt;
         // The in-game stage is drawn at 1 / zoom.
-        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        const double zoom = foundation::ScreenMetrics::_cameraZoom();
         return platform::ScriptPlayer::Point{Constants::_getPixelX(column) / zoom, Constants::_getPixelY(row) / zoom};
     };
     return targets;
