@@ -216,9 +216,23 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
     m_inGameMenu->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
                                   victoryAllTime, addGold.value_or(std::vector<std::int32_t>{}), worldCompleted,
                                   worldCompletedFirstTime, collect);
+    // After a loss the next button leads on only to a level already opened.
+    m_popUpLevelCompleted->_showNext(victoryCurrent || o_nextLevelOpened(levelId));
     m_popUpLevelCompleted->_activate(true);
     if (mainMenu::MainMenuMediator* menu = _getMainMenu())
         m_leaderBoardController->_levelCompleted(menu->_playerCurrenPosition());
+}
+
+bool MainMobilePreview::o_nextLevelOpened(const std::string& levelId) const {
+    const loaders::MainDataBase& database = *m_mainDatabase;
+    std::shared_ptr<loaders::LevelDef> next = database._nextLevel(levelId);
+    // At a world's end the next button leads to the next world's first level.
+    if (!next)
+        if (const auto world = database._nextWorld(loaders::MainDataBase::_getParentIdbyById(levelId));
+            world && !world->_levels.empty())
+            next = world->_levels.front();
+    const std::optional<std::string> nextId = next ? database._getID(next) : std::nullopt;
+    return nextId && m_playerProfile->_getLevelStatus(*nextId) != "LOCKED";
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -264,6 +278,10 @@ void MainMobilePreview::o_createDialogs() {
                         {"PopUpWorldCompleted", m_popUpWorldCompleted.get(), false},
                         {"PopUpInGameMenu", m_popUpInGameMenu.get(), false},
                         {"PopUpLevelCompleted", m_popUpLevelCompleted.get(), false}};
+    if (m_inGameHudController) {
+        m_watchedDialogs.push_back({"InfoBoxLifes", &m_inGameHudController->_getInfoBoxLifes(), false});
+        m_watchedDialogs.push_back({"InfoBoxGoldFish", &m_inGameHudController->_getInfoBoxGoldFish(), false});
+    }
 }
 
 void MainMobilePreview::o_createTrainings() {
@@ -557,6 +575,8 @@ void MainMobilePreview::o_backKey() {
     if (!m_initialized) return;
     // The first open dialog of the list closes (the level-completed dialog
     // leads back to the main menu, the in-game menu back into the level).
+    // In the level an info box or the message goes before the dialogs.
+    if (m_gameState == STATE_LEVEL && m_inGameHudController && m_inGameHudController->_backClick()) return;
     if (m_backKeyList._backClick()) return;
     if (m_gameState == STATE_LEVEL) {
         if (m_inGameMenu) m_inGameMenu->_openMainMenuInGame();
