@@ -362,6 +362,8 @@ void MainMobilePreview::o_createCornerButtons() {
 
 void MainMobilePreview::o_setGameState(std::int32_t state) {
     m_gameState = state;
+    // The pause menu hides the tutorial's hands and message until play goes on.
+    if (m_levelProgressController) m_levelProgressController->_setCovered(state == STATE_IN_GAME_MENU);
     if (!m_cornerButtons) return;
     using Place = CornerButtonsController::Place;
     m_cornerButtons->_showFor(state == STATE_MAIN_MENU      ? Place::Menus
