@@ -170,8 +170,8 @@ void MainMobilePreview::o_buyWorld(const std::string& worldId) {
 }
 
 void MainMobilePreview::o_levelPreparing(const std::string&) {
-    // The checks wait until the pieces stand; the level title, progress gates
-    // and solution hints join here as they land.
+    // The checks wait until the pieces stand; the progress gates and the hints
+    // prepare in LevelProgressController, the menu's level title as it opens.
     m_gameCoreMediator->_getGameLogic()._pauseChecking(true);
     if (m_economy) m_economy->_clearVideoBubble();
 }
@@ -186,7 +186,7 @@ void MainMobilePreview::o_levelStart(const std::string& levelId) {
 }
 
 void MainMobilePreview::o_levelReset(const std::string&) {
-    // The progress gates restart the level's hints here once they land.
+    // A restart prepares the level again, so the progress gates start over there.
 }
 
 void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::string& oldResult,
