@@ -1,7 +1,9 @@
 #pragma once
-// Reads one picture file and decodes it as soon as it is in.
+// Reads one picture file and decodes it as soon as it is in, beside the
+// frames where the runtime allows (see Runtime::runInBackground).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/IDisposable.h"
@@ -20,6 +22,7 @@ public:
 
     // The files and the decoder must outlive the loader.
     BitmapDataLoader(platform::AssetLoader& files, const platform::PictureDecoder& decoder);
+    ~BitmapDataLoader() override;
     BitmapDataLoader(const BitmapDataLoader&) = delete;
     BitmapDataLoader& operator=(const BitmapDataLoader&) = delete;
 
@@ -31,8 +34,12 @@ public:
 
 private:
     void o_decode(const std::vector<std::uint8_t>& bytes);
+    void o_decoded(std::optional<platform::Picture>& picture, const std::string& error);
+    void o_cancelDecode();
 
+    platform::AssetLoader& m_files;
     const platform::PictureDecoder& m_decoder;
+    platform::TimerId m_decoding = 0;
     URLLoader2 m_loader;
     Loaded m_loaded;
     platform::Signal<> m_fault;
