@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameEvents.h"
 #include "app/MainAbstract.h"
 #include "controller/DemoRegistry.h"
-#include "controller/GameEvents.h"
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
@@ -188,7 +188,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     }
     if (!options.events.empty()) {
         std::string why;
-        if (!controller::GameEvents::_open(options.events, runtime, why)) {
+        if (!app::GameEvents::_open(options.events, runtime, why)) {
             std::fprintf(stderr, "morvi: %s\n", why.c_str());
             return 2;
         }
@@ -199,7 +199,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
         recorder = std::make_unique<platform::InputRecorder>(runtime, options.record, why);
         if (!recorder->opened()) {
             std::fprintf(stderr, "morvi: %s\n", why.c_str());
-            controller::GameEvents::_close();
+            app::GameEvents::_close();
             return 2;
         }
     }
@@ -239,7 +239,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
     drawEachFrame(nullptr);
     game.reset();
-    controller::GameEvents::_close();
+    app::GameEvents::_close();
     // The fields lean on the text engine and the registry, which go first.
     fonts::GFont::m_managerText.reset();
     fonts::GFont::m_managerNumber.reset();

@@ -11,7 +11,9 @@
 #include "achievements/PopUpGAchBasicInfo.h"
 #include "achievements/PopUpGAchSprintInfo.h"
 #include "achievements/PopUpGlobalAchievements.h"
+#include "controller/LeaderBoardController.h"
 #include "controller/MainMobilePreview.h"
+#include "controller/TrainingsController.h"
 #include "foundation/Constants.h"
 #include "localisation/Localization.h"
 #include "playerProfile/GoldLogic.h"
@@ -27,6 +29,7 @@
 #include "popUp/PopUpLocalization.h"
 #include "popUp/PopUpMessageOnScreen.h"
 #include "popUp/PopUpNoAdsAvaible.h"
+#include "popUp/PopUpNotice.h"
 #include "popUp/PopUpOffer.h"
 #include "popUp/PopUpSelectSkin.h"
 #include "popUp/PopUpShop.h"
@@ -74,7 +77,7 @@ const std::vector<std::string>& DemoDialogs::_names() {
                                                    "level-failed", "language", "nickname", "world-completed",
                                                    "stars-info", "gold-fish-info", "shop", "shop-offer", "skin-choice",
                                                    "verify-buy-skin", "offer", "offer-skins", "trainings",
-                                                   "trainings-basic", "trainings-sprint"};
+                                                   "trainings-basic", "trainings-sprint", "notice"};
     return names;
 }
 
@@ -99,7 +102,10 @@ bool DemoDialogs::_check(const platform::CommandLine& options, std::string& erro
 bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& options) {
     const auto [name, language] = nameAndLanguage(options.demoDialog);
     // Name and language were checked before start-up.
-    if (const auto id = languages().find(language); id != languages().end()) Localization::_initLanguages(id->second);
+    if (const auto id = languages().find(language); id != languages().end()) {
+        Localization::_initLanguages(id->second);
+        if (game.m_cornerButtons) game.m_cornerButtons->_getLanguageButton()._selectFlag(id->second);
+    }
     gui::GUIManager& gui = *game.m_guiManager;
     foundation::IGlobalStage& hub = *game.m_globalStage;
     auto view = std::make_shared<View>();
@@ -215,6 +221,20 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
              d._selectSkin("POOP");
              d._activate(true);
          }},
+        {"notice",
+         [&](View& v) {
+             // A training completed, then a rank, one after the other.
+             auto& d = v.hold(std::make_shared<popUp::PopUpNotice>(gui, hub));
+             popUp::PopUpNotice::Notice training;
+             training.title = {TrainingsController::NOTICE_TEXT, " ",
+                               TrainingsController::_titleKey(playerProfile::GlobalAchievements::LOGIC_1)};
+             training.line = {TrainingsController::NOTICE_COMPLETED};
+             d._queue(training);
+             popUp::PopUpNotice::Notice rank;
+             rank.title = {LeaderBoardController::RANK_TITLE};
+             rank.line = {LeaderBoardController::RANK_TEXT, "12"};
+             d._queue(rank);
+         }},
         {"collect-button",
          [&](View& v) {
              const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
@@ -286,6 +306,9 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
     }
     if (builder == builders.end()) return false;
     game.o_showMainMenu();
+    // The result and the pause menu stand over a level: the corner buttons as they are there.
+    if (name == "ingame-menu") game.o_setGameState(MainMobilePreview::STATE_IN_GAME_MENU);
+    else if (name.starts_with("level-") || name.ends_with("-info")) game.o_setGameState(MainMobilePreview::STATE_LEVEL);
     builder->second(*view);
     game.m_demoView = view;
     return true;

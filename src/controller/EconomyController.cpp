@@ -1,10 +1,14 @@
 #include "controller/EconomyController.h"
 
+#include <string>
+
+#include "controller/InGameHudController.h"
 #include "engine/core/structures/DataStructures.h"
 #include "foundation/Constants.h"
 #include "gstage/LayerDepthConfiguration.h"
 #include "ingame/BossManager.h"
 #include "ingame/InGameSuperWeaponMediator.h"
+#include "mainMenu/CurrentPath.h"
 #include "playerProfile/GoldLogic.h"
 #include "popUp/PopUpGoOnlineCollectAdds.h"
 
@@ -13,12 +17,13 @@ namespace morvi::controller {
 EconomyController::EconomyController(platform::Runtime& runtime, platform::Ads& ads,
                                      playerProfile::PlayerProfile& profile, gui::GUIManager& gui,
                                      foundation::IGlobalStage& hub, std::vector<std::string> worldIds, Pause pause,
-                                     Hud hud, LockTime lockTime)
+                                     Hud hud, LockTime lockTime, popUp::PopUpNotice* notice)
     : m_runtime(runtime),
       m_gui(gui),
       m_pause(std::move(pause)),
       m_hud(std::move(hud)),
       m_lockTime(std::move(lockTime)),
+      m_notice(notice),
       m_advertisement(runtime, ads),
       m_offers(profile, m_bonusMaster, [&runtime] { return runtime.wallClock(); }, [&runtime] { return runtime.random(); }),
       m_worldTimeLock(profile, std::move(worldIds), [&runtime] { return runtime.wallClock(); }),
@@ -29,6 +34,7 @@ EconomyController::EconomyController(platform::Runtime& runtime, platform::Ads& 
     o_wireOfferTargets();
     o_wireOfferDialogs();
     o_wireWorldTimeLock();
+    o_wireShop();
 }
 
 EconomyController::~EconomyController() {
@@ -118,7 +124,24 @@ void EconomyController::_startOffers() {
     });
 }
 
-void EconomyController::_openShop() { m_shop->_activate(true); }
+void EconomyController::_openShop() {
+    mainMenu::CurrentPath::_instance()._addPosition(mainMenu::CurrentPath::SHOP_SKIN,
+                                                    mainMenu::CurrentPath::MOVE_BTN_SKIN);
+    m_shop->_activate(true);
+}
+
+void EconomyController::o_wireShop() {
+    m_shop->SIGNAL_CLOSE.add([] { mainMenu::CurrentPath::_instance()._back({mainMenu::CurrentPath::SHOP_SKIN}); });
+    // The coins message of the weapon panel, with the skin's price.
+    m_shop->SIGNAL_NOT_ENOUGH_GOLD.add([this](const std::string& skinId) {
+        const popUp::ShopSkinItem* item = m_shop->_getItem(skinId);
+        if (!m_notice || !item) return;
+        popUp::PopUpNotice::Notice notice;
+        notice.titleKey = InGameHudController::NO_GOLD_TEXT;
+        notice.titleArguments = {std::to_string(playerProfile::GoldLogic::_getGoldById(item->_getProductId()))};
+        m_notice->_queue(std::move(notice));
+    });
+}
 
 void EconomyController::o_wireWorldTimeLock() {
     m_worldTimeLock.SIGNAL_LOCK_TIME.add([this](const std::string& worldId, std::int32_t type, double left) {

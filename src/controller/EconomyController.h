@@ -28,6 +28,7 @@
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpInGameMenu.h"
+#include "popUp/PopUpNotice.h"
 #include "popUp/PopUpOffer.h"
 #include "popUp/PopUpShop.h"
 
@@ -47,10 +48,11 @@ public:
     // A world card's lock: (world id, lock type, ms left).
     using LockTime = std::function<void(const std::string&, std::int32_t, double)>;
 
-    // Everything must outlive the controller.
+    // Everything must outlive the controller; without a notice, coins that
+    // fall short in the shop say nothing.
     EconomyController(platform::Runtime& runtime, platform::Ads& ads, playerProfile::PlayerProfile& profile,
                       gui::GUIManager& gui, foundation::IGlobalStage& hub, std::vector<std::string> worldIds,
-                      Pause pause, Hud hud, LockTime lockTime);
+                      Pause pause, Hud hud, LockTime lockTime, popUp::PopUpNotice* notice = nullptr);
     ~EconomyController();
     EconomyController(const EconomyController&) = delete;
     EconomyController& operator=(const EconomyController&) = delete;
@@ -63,6 +65,7 @@ public:
     void _setAdFree(bool adFree);
     // Running offers taken up, and the start offer tried a second later.
     void _startOffers();
+    // The main menu's skin button: the shop on its skin tab, on the navigation path.
     void _openShop();
     // Every frame.
     void _update();
@@ -93,6 +96,7 @@ private:
     void o_wireOfferTargets();
     void o_wireOfferDialogs();
     void o_wireWorldTimeLock();
+    void o_wireShop();
     void o_collectVideoBubble();
 
     platform::Runtime& m_runtime;
@@ -100,6 +104,7 @@ private:
     Pause m_pause;
     Hud m_hud;
     LockTime m_lockTime;
+    popUp::PopUpNotice* m_notice;
     economy::AdvertisementMediator m_advertisement;
     economy::SpecialOfferBonusMasterMediator m_bonusMaster;
     economy::SpecialOfferMediator m_offers;

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/GameEvents.h"
 #include "config/GraphicsDatabase.h"
 #include "controller/BackKeyController.h"
 #include "controller/DemoRegistry.h"
-#include "controller/GameEvents.h"
 #include "controller/TextOnScreen.h"
 #include "engine/gameLogic/GameLogicClassic.h"
 #include "engine/gameLogic/ScoreCalculator.h"
 #include "mainMenu/CurrentPath.h"
 #include "foundation/Constants.h"
+#include "foundation/ProgressStatus.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
@@ -26,7 +27,9 @@ namespace morvi::controller {
 
 namespace {
 
+using app::GameEvents;
 using foundation::Constants;
+using foundation::ProgressStatus;
 
 constexpr double kMemoryConfirmedBytes = 250.0 * 1024 * 1024;
 
@@ -130,7 +133,7 @@ void MainMobilePreview::o_finalInit() {
     auto& level = *m_levelExecute;
     level.SIGNAL_PLAY_GAME.add([this] {
         o_hideMainMenu();
-        m_gameState = STATE_LEVEL;
+        o_setGameState(STATE_LEVEL);
         if (m_inGameMenu) m_inGameMenu->_activate(true);
     });
     level.SIGNAL_LEVEL_PREPARING.add([this](const std::string& id) { o_levelPreparing(id); });
@@ -153,16 +156,17 @@ void MainMobilePreview::o_startLevelFromMenu(const std::string& levelId) {
     if (mainMenu::MainMenuMediator* menu = _getMainMenu())
         menu->_changeScreen(loaders::MainDataBase::_getParentIdbyById(levelId), mainMenu::ScreenDefault::TYPE_START);
     // A level ready to buy opens at a price of 0 coins.
-    if (m_playerProfile->_getLevelStatus(levelId) == "READY_TO_BUY")
-        m_playerProfile->_setLevelStatus(levelId, "READY_TO_PLAY");
+    if (m_playerProfile->_getLevelStatus(levelId) == ProgressStatus::READY_TO_BUY)
+        m_playerProfile->_setLevelStatus(levelId, ProgressStatus::READY_TO_PLAY);
     const std::string status = m_playerProfile->_getLevelStatus(levelId);
-    if (status == "READY_TO_PLAY" || status == "COMPLETED") m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
+    if (status == ProgressStatus::READY_TO_PLAY || status == ProgressStatus::COMPLETED)
+        m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
 }
 
 void MainMobilePreview::o_buyWorld(const std::string& worldId) {
     if (!m_playerProfile || !playerProfile::GoldLogic::_canBuyByProductId(worldId)) return;
     playerProfile::GoldLogic::_buyByProductId(worldId);
-    m_playerProfile->_setWorldStatus(worldId, "READY_TO_PLAY");
+    m_playerProfile->_setWorldStatus(worldId, ProgressStatus::READY_TO_PLAY);
 }
 
 void MainMobilePreview::o_levelPreparing(const std::string&) {
@@ -212,7 +216,23 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
     m_inGameMenu->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
                                   victoryAllTime, addGold.value_or(std::vector<std::int32_t>{}), worldCompleted,
                                   worldCompletedFirstTime, collect);
+    // After a loss the next button leads on only to a level already opened.
+    m_popUpLevelCompleted->_showNext(victoryCurrent || o_nextLevelOpened(levelId));
     m_popUpLevelCompleted->_activate(true);
+    if (mainMenu::MainMenuMediator* menu = _getMainMenu())
+        m_leaderBoardController->_levelCompleted(menu->_playerCurrenPosition());
+}
+
+bool MainMobilePreview::o_nextLevelOpened(const std::string& levelId) const {
+    const loaders::MainDataBase& database = *m_mainDatabase;
+    std::shared_ptr<loaders::LevelDef> next = database._nextLevel(levelId);
+    // At a world's end the next button leads to the next world's first level.
+    if (!next)
+        if (const auto world = database._nextWorld(loaders::MainDataBase::_getParentIdbyById(levelId));
+            world && !world->_levels.empty())
+            next = world->_levels.front();
+    const std::optional<std::string> nextId = next ? database._getID(next) : std::nullopt;
+    return nextId && m_playerProfile->_getLevelStatus(*nextId) != "LOCKED";
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -220,26 +240,31 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
 void MainMobilePreview::o_createDialogs() {
     gui::GUIManager& gui = *m_guiManager;
     foundation::GlobalStage& hub = *m_globalStage;
+    m_notice = std::make_unique<popUp::PopUpNotice>(gui, hub);
     m_popUpClose = std::make_unique<popUp::PopUpCloseApplication>(gui, hub);
     m_popUpClose->SIGNAL_YES.add([this] { o_closeAplication(); });
     m_popUpComingSoon = std::make_unique<popUp::PopUpComingSoon>(gui, hub);
     m_popUpGoOnline = std::make_unique<popUp::PopUpGoOnlineCollectAdds>(gui, hub);
     m_conectionStatusRegister._register(m_popUpGoOnline.get());
+    m_popUpNoAds = std::make_unique<popUp::PopUpNoAdsAvaible>(gui, hub);
+    m_conectionStatusRegister._register(m_popUpNoAds.get());
     m_popUpWorldCompleted = std::make_unique<popUp::PopUpWorldCompleted>(gui, hub);
     m_popUpInGameMenu = std::make_unique<popUp::PopUpInGameMenu>(gui, hub, m_runtime);
     m_popUpLevelCompleted = std::make_unique<popUp::PopUpLevelCompleted>(gui, hub, m_runtime);
     m_inGameMenu = std::make_unique<mainMenu::MainMenuInGameMediator>(gui, hub, *m_popUpLevelCompleted,
                                                                       *m_playerSession);
     m_inGameMenu->_activate(false);
+    m_resultInfoBoxes = std::make_unique<ResultInfoBoxesController>(gui, hub, *m_inGameMenu, *m_popUpLevelCompleted);
     o_wireInGameMenu();
 
     m_backKeyList._register(*m_popUpClose, [this] { m_popUpClose->_backClick(); });
     m_backKeyList._register(*m_popUpComingSoon, [this] { m_popUpComingSoon->_backClick(); });
     m_leaderBoardController = std::make_unique<LeaderBoardController>(
         gui, hub, platform::NativeTextInput::Services{m_runtime, m_textEngine, m_renderer.textures()}, *m_playerProfile,
-        m_backKeyList);
+        m_backKeyList, *m_notice);
     if (mainMenu::MainMenuMediator* menu = _getMainMenu()) m_leaderBoardController->_wire(*menu);
     m_backKeyList._register(*m_popUpGoOnline);
+    m_backKeyList._register(*m_popUpNoAds, [this] { m_popUpNoAds->_backClick(); });
     m_backKeyList._register(*m_popUpWorldCompleted, [this] { m_popUpWorldCompleted->_backClick(); });
     m_backKeyList._register(*m_popUpInGameMenu, [this] { m_popUpInGameMenu->_backClick(); });
     m_backKeyList._register(*m_popUpLevelCompleted, [this] { m_popUpLevelCompleted->_backClick(); });
@@ -247,15 +272,21 @@ void MainMobilePreview::o_createDialogs() {
     m_watchedDialogs = {{"PopUpCloseApplication", m_popUpClose.get(), false},
                         {"PopUpComingSoon", m_popUpComingSoon.get(), false},
                         {"PopUpGoOnlineCollectAdds", m_popUpGoOnline.get(), false},
+                        {"PopUpNoAdsAvaible", m_popUpNoAds.get(), false},
+                        {"PopUpEnterNickName", &m_leaderBoardController->_getPopUp(), false},
+                        {"PopUpNotice", m_notice.get(), false},
                         {"PopUpWorldCompleted", m_popUpWorldCompleted.get(), false},
                         {"PopUpInGameMenu", m_popUpInGameMenu.get(), false},
                         {"PopUpLevelCompleted", m_popUpLevelCompleted.get(), false}};
+    if (m_inGameHudController) {
+        m_watchedDialogs.push_back({"InfoBoxLifes", &m_inGameHudController->_getInfoBoxLifes(), false});
+        m_watchedDialogs.push_back({"InfoBoxGoldFish", &m_inGameHudController->_getInfoBoxGoldFish(), false});
+    }
 }
 
 void MainMobilePreview::o_createTrainings() {
-    m_rewardedVideo = std::make_unique<RewardedVideoAds>(*m_adsManager);
     m_trainings = std::make_unique<TrainingsController>(*m_playerProfile, *m_guiManager, *m_globalStage, m_runtime,
-                                                        m_rewardedVideo.get());
+                                                        m_rewardedVideo.get(), m_notice.get());
     TrainingsController& t = *m_trainings;
     m_conectionStatusRegister._register(&t._getWindowMediator());
     if (mainMenu::MainMenuMediator* menu = _getMainMenu()) {
@@ -292,7 +323,8 @@ void MainMobilePreview::o_createEconomy() {
         [this] { return dynamic_cast<ingame::InGameGUI*>(m_gameCoreMediator->_getInGameGui()); },
         [this](const std::string& world, std::int32_t type, double left) {
             if (mainMenu::MainMenuMediator* menu = _getMainMenu()) menu->_setLockTime(world, type, left);
-        });
+        },
+        m_notice.get());
     EconomyController& e = *m_economy;
     const playerProfile::DictonaryDatabase global(m_localStorage->_getGlobalDataStorage());
     const platform::Value adFree = global._getAtributteValue("globalPayment", "globalPayment");
@@ -308,11 +340,33 @@ void MainMobilePreview::o_createEconomy() {
     m_backKeyList._register(e._getPopUpOffer(), [&e] { e._getPopUpOffer()._backClick(); });
     m_watchedDialogs.push_back({"PopUpShop", &e._getShop(), false});
     m_watchedDialogs.push_back({"PopUpOffer", &e._getPopUpOffer(), false});
-    // The collected video bubble offers the rewarded video.
+    // The collected video bubble offers the rewarded video, or says there is none.
     e._setVideoOffer([this] {
-        if (m_rewardedVideo && m_rewardedVideo->_isVideoReady()) m_rewardedVideo->_showVideo(m_economy.get());
+        if (!m_rewardedVideo) return;
+        if (m_rewardedVideo->_isVideoReady()) m_rewardedVideo->_showVideo(m_economy.get());
+        else popUp::PopUpNoAdsAvaible::Activate();
     });
-    e._startOffers();
+}
+
+void MainMobilePreview::o_createCornerButtons() {
+    m_coinCounter = std::make_unique<CoinCounterController>(*m_guiManager, *m_globalStage);
+    m_cornerButtons = std::make_unique<CornerButtonsController>(
+        *m_guiManager, *m_globalStage, m_runtime, *m_playerProfile, *m_soundModel, [this](const std::string& id) {
+            m_localStorage->_setLanguage(id);
+            m_currentLngId = id;
+        });
+    popUp::PopUpLocalization& languages = m_cornerButtons->_getPopUp();
+    m_backKeyList._register(languages, [&languages] { languages._backClick(); });
+    m_watchedDialogs.push_back({"PopUpLocalization", &languages, false});
+}
+
+void MainMobilePreview::o_setGameState(std::int32_t state) {
+    m_gameState = state;
+    if (!m_cornerButtons) return;
+    using Place = CornerButtonsController::Place;
+    m_cornerButtons->_showFor(state == STATE_MAIN_MENU      ? Place::Menus
+                              : state == STATE_IN_GAME_MENU ? Place::InGameMenu
+                                                            : Place::Level);
 }
 
 void MainMobilePreview::o_wireInGameMenu() {
@@ -353,7 +407,7 @@ void MainMobilePreview::o_wireInGameMenu() {
 
 void MainMobilePreview::o_inGameMenuShowed() {
     if (m_gameState != STATE_LEVEL) return;
-    m_gameState = STATE_IN_GAME_MENU;
+    o_setGameState(STATE_IN_GAME_MENU);
     if (auto* sound = soundEngine::SoundModel::_getInstance()) sound->_getSoundEngine()._pause();
     m_gameCoreMediator->_activate(false);
     m_inGameMenu->_activate(false);
@@ -362,7 +416,7 @@ void MainMobilePreview::o_inGameMenuShowed() {
 }
 
 void MainMobilePreview::o_inGameMenuHiden() {
-    m_gameState = STATE_LEVEL;
+    o_setGameState(STATE_LEVEL);
     mainMenu::CurrentPath::_instance()._setRoot(false);
     m_gameCoreMediator->_activate(true);
     m_inGameMenu->_activate(true);
@@ -402,18 +456,17 @@ void MainMobilePreview::o_wireAds() {
     const platform::Value adFree = global._getAtributteValue("globalPayment", "globalPayment");
     m_adsManager->_setAdFree(adFree.isText() && adFree.asText() == "true");
     m_adsManager->_setOnline(m_online);
-    m_adsManager->_signalVideoCompleted.add([this] {
-        // The collect reward, then the game resumes 700 ms after the video.
-        if (m_collectLevel) {
-            m_playerSession->_setExist(*m_collectLevel);
-            playerProfile::GoldLogic::_addGold(playerProfile::GoldLogic::_COLLECT_VIDEO);
-            m_collectLevel.reset();
-        }
-        if (m_resumeAfterVideo) m_runtime.clearTimeout(m_resumeAfterVideo);
-        m_resumeAfterVideo = m_runtime.setTimeout(700, [this] {
-            m_resumeAfterVideo = 0;
-            o_activated();
-        });
+    m_rewardedVideo = std::make_unique<RewardedVideoAds>(
+        *m_adsManager, m_runtime, RewardedVideoAds::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }});
+    // The collect reward, for the video its button asked for.
+    m_rewardedVideo->_signalVideoRequested().add([this](const void* requester) {
+        if (requester != &m_collectLevel) m_collectLevel.reset();
+    });
+    m_rewardedVideo->_signalVideoCompleted().add([this] {
+        if (!m_collectLevel) return;
+        m_playerSession->_setExist(*m_collectLevel);
+        playerProfile::GoldLogic::_addGold(playerProfile::GoldLogic::_COLLECT_VIDEO);
+        m_collectLevel.reset();
     });
 }
 
@@ -423,12 +476,9 @@ void MainMobilePreview::o_collectFromAdvertisement() {
         return;
     }
     m_popUpLevelCompleted->_hideCollect();
-    if (!m_adsManager || !m_adsManager->_isVideoAdReady()) return;
+    if (!m_rewardedVideo || !m_rewardedVideo->_isVideoReady()) return;
     if (m_levelExecute && m_levelExecute->_getCurrentLevelID()) m_collectLevel = *m_levelExecute->_getCurrentLevelID();
-    m_adsManager->_showVideoAdIfReady();
-    // Paused only while a video really plays, so that its end resumes it.
-    if (m_ads->showing() == platform::Ads::Showing::Video) o_deactivate();
-    else m_collectLevel.reset();
+    m_rewardedVideo->_showVideo(&m_collectLevel);
 }
 
 void MainMobilePreview::o_showBanner() {
@@ -439,7 +489,7 @@ void MainMobilePreview::o_restartLevel() {
     if (!m_levelExecute || !m_levelExecute->_getCurrentLevelID()) return;
     const std::string& levelId = *m_levelExecute->_getCurrentLevelID();
     // Restarts count only until the level's first win.
-    if (m_playerProfile->_getLevelStatus(levelId) != "COMPLETED")
+    if (m_playerProfile->_getLevelStatus(levelId) != ProgressStatus::COMPLETED)
         m_playerProfile->_setLevelTryToCompleted(levelId, m_playerProfile->_getLevelTryToCompleted(levelId) + 1);
     m_levelExecute->_reset();
     o_backIntoLevel();
@@ -449,7 +499,7 @@ void MainMobilePreview::o_backIntoLevel() {
     // Also from the in-game menu, which paused the game and its sounds.
     if (m_gameState == STATE_IN_GAME_MENU)
         if (auto* sound = soundEngine::SoundModel::_getInstance()) sound->_getSoundEngine()._continue();
-    m_gameState = STATE_LEVEL;
+    o_setGameState(STATE_LEVEL);
     m_gameCoreMediator->_activate(true);
     if (m_inGameMenu) m_inGameMenu->_activate(true);
 }
@@ -496,7 +546,15 @@ void MainMobilePreview::o_wireMenus() {
                 sound->_getMusicEngine()._continueOrPlay();
             }
         }
-        if (playing && m_adsManager) m_adsManager->_hideBanner();
+        // The banner that stood before the story comes back after it.
+        if (!m_adsManager || !m_ads) return;
+        if (playing) {
+            m_bannerBeforeVideo = m_ads->bannerVisible();
+            m_adsManager->_hideBanner();
+        } else if (m_bannerBeforeVideo) {
+            m_bannerBeforeVideo = false;
+            o_showBanner();
+        }
     });
     // News and coupons are not built: their requests go unanswered.
 }
@@ -517,6 +575,8 @@ void MainMobilePreview::o_backKey() {
     if (!m_initialized) return;
     // The first open dialog of the list closes (the level-completed dialog
     // leads back to the main menu, the in-game menu back into the level).
+    // In the level an info box or the message goes before the dialogs.
+    if (m_gameState == STATE_LEVEL && m_inGameHudController && m_inGameHudController->_backClick()) return;
     if (m_backKeyList._backClick()) return;
     if (m_gameState == STATE_LEVEL) {
         if (m_inGameMenu) m_inGameMenu->_openMainMenuInGame();
@@ -543,7 +603,7 @@ platform::ScriptPlayer::Targets MainMobilePreview::_scriptTargets() {
         if (m_menuShown || !m_gameCoreMediator || !m_gameCoreMediator->_getLevelId()) return std::nullopt;
         if (!Constants::_inGridArea(column, row)) return std::nullopt;
         // The in-game stage is drawn at 1 / zoom.
-        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        const double zoom = foundation::ScreenMetrics::_cameraZoom();
         return platform::ScriptPlayer::Point{Constants::_getPixelX(column) / zoom, Constants::_getPixelY(row) / zoom};
     };
     return targets;
@@ -554,6 +614,7 @@ void MainMobilePreview::o_completedLoadings() {
         m_connectionChecked = true;
         m_connection->_checkConnection();
     }
+    o_createCornerButtons();
     if (const auto mode = m_playerProfile->_getSoundModel()) m_soundModel->_setMode(*mode);
     MainAbstract::o_completedLoadings();
 }
@@ -567,15 +628,18 @@ void MainMobilePreview::o_aplicationInicialized() {
         std::fprintf(stderr, "morvi: the developer view '%s' could not open\n", demo->name);
         m_runtime.exit(2);
     }
+    if (m_coinCounter) m_coinCounter->_activate(true);
     MainAbstract::o_aplicationInicialized();
+    if (m_economy) m_economy->_startOffers();
 }
 
 void MainMobilePreview::o_showMainMenu() {
     if (m_inGameHudController) m_inGameHudController->_closeAll();
     if (m_levelProgressController) m_levelProgressController->_activate(false);
     if (m_economy) m_economy->_clearVideoBubble();
+    if (m_resultInfoBoxes) m_resultInfoBoxes->_hide();
     m_menuShown = true;
-    m_gameState = STATE_MAIN_MENU;
+    o_setGameState(STATE_MAIN_MENU);
     mainMenu::CurrentPath::_instance()._setRoot(true);
     if (Constants::_HIGH_QUALITY && !m_foreground && m_guiManager) m_foreground = std::make_unique<graphics::Foreground>();
     if (m_foreground) m_guiManager->_getLayer()._addChild(m_foreground->_getGraphics());
@@ -598,6 +662,7 @@ void MainMobilePreview::o_update() {
     o_watchScreen();
     o_watchDialogs();
     if (m_inGameHudController) m_inGameHudController->_update();
+    if (m_resultInfoBoxes) m_resultInfoBoxes->_update();
     if (m_levelProgressController) m_levelProgressController->_update();
     if (m_trainings) m_trainings->_update();
     if (m_economy) m_economy->_update();

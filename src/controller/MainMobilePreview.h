@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "app/MainAbstract.h"
+#include "controller/CoinCounterController.h"
+#include "controller/CornerButtonsController.h"
 #include "controller/EconomyController.h"
 #include "controller/InGameHudController.h"
 #include "controller/LeaderBoardController.h"
 #include "controller/LevelProgressController.h"
+#include "controller/ResultInfoBoxesController.h"
 #include "controller/RewardedVideoAds.h"
 #include "controller/TrainingsController.h"
 #include "economy/AdsManager.h"
@@ -29,6 +32,8 @@
 #include "popUp/PopUpGoOnlineCollectAdds.h"
 #include "popUp/PopUpInGameMenu.h"
 #include "popUp/PopUpLevelCompleted.h"
+#include "popUp/PopUpNoAdsAvaible.h"
+#include "popUp/PopUpNotice.h"
 #include "popUp/PopUpWorldCompleted.h"
 #include "utils/connection/IInternetConnection.h"
 
@@ -65,6 +70,14 @@ public:
     popUp::PopUpCloseApplication* _getPopUpCloseApplication() const { return m_popUpClose.get(); }
     economy::AdsManager* _getAdsManager() const { return m_adsManager.get(); }
     platform::Ads* _getAds() const { return m_ads.get(); }
+    RewardedVideoAds* _getRewardedVideo() const { return m_rewardedVideo.get(); }
+    CoinCounterController* _getCoinCounter() const { return m_coinCounter.get(); }
+    CornerButtonsController* _getCornerButtons() const { return m_cornerButtons.get(); }
+    ResultInfoBoxesController* _getResultInfoBoxes() const { return m_resultInfoBoxes.get(); }
+    TrainingsController* _getTrainings() const { return m_trainings.get(); }
+    EconomyController* _getEconomy() const { return m_economy.get(); }
+    LeaderBoardController* _getLeaderBoard() const { return m_leaderBoardController.get(); }
+    popUp::PopUpNotice* _getNotice() const { return m_notice.get(); }
 
 protected:
     void o_startLoadings() override;
@@ -100,6 +113,9 @@ protected:
                           bool buyable, bool victoryCurrent, bool victoryFirstTimes, bool victoryAllTime,
                           const engine::LevelExecuteAbstractMediator::Golds& addGold, bool worldCompleted,
                           bool worldCompletedFirstTime);
+    // The level after this one (at a world's end the next world's first) is
+    // open to the player.
+    bool o_nextLevelOpened(const std::string& levelId) const;
     // The in-game menu's and the result's choices.
     void o_restartLevel();
     void o_nextLevel();
@@ -121,6 +137,10 @@ private:
     void o_wireAds();
     void o_createTrainings();
     void o_createEconomy();
+    // The corner buttons and the coin counter, at start-up step 8.
+    void o_createCornerButtons();
+    // Where the player is, and the corner buttons that go with it.
+    void o_setGameState(std::int32_t state);
     // A "dialog" event whenever a watched dialog opens or closes.
     void o_watchDialogs();
     // A "screen" event whenever the shown menu changes screen.
@@ -139,15 +159,23 @@ private:
     bool m_online = false;
     std::unique_ptr<platform::Ads> m_ads;
     std::unique_ptr<economy::AdsManager> m_adsManager;
-    platform::TimerId m_resumeAfterVideo = 0;
+    // Every rewarded video, paused around and paid through here.
+    std::unique_ptr<RewardedVideoAds> m_rewardedVideo;
+    // The level whose collect button asked for the video on screen.
     std::optional<std::string> m_collectLevel;
+    // The banner stood when the story video began: it comes back after.
+    bool m_bannerBeforeVideo = false;
+    // The notices at the top of the screen (a rank, a training, coins short).
+    std::unique_ptr<popUp::PopUpNotice> m_notice;
     std::unique_ptr<popUp::PopUpCloseApplication> m_popUpClose;
     std::unique_ptr<popUp::PopUpComingSoon> m_popUpComingSoon;
     std::unique_ptr<popUp::PopUpGoOnlineCollectAdds> m_popUpGoOnline;
+    std::unique_ptr<popUp::PopUpNoAdsAvaible> m_popUpNoAds;
     std::unique_ptr<popUp::PopUpWorldCompleted> m_popUpWorldCompleted;
     std::unique_ptr<popUp::PopUpInGameMenu> m_popUpInGameMenu;
     std::unique_ptr<popUp::PopUpLevelCompleted> m_popUpLevelCompleted;
     std::unique_ptr<mainMenu::MainMenuInGameMediator> m_inGameMenu;
+    std::unique_ptr<ResultInfoBoxesController> m_resultInfoBoxes;
     // The dialogs the back key closes, first open first.
     popUp::PopUpBackKeyList m_backKeyList;
     std::unique_ptr<LeaderBoardController> m_leaderBoardController;
@@ -166,10 +194,11 @@ private:
     // The darkening veil over the menu scenery, in high quality only.
     std::unique_ptr<graphics::Foreground> m_foreground;
     // The trainings, paid for shares through the rewarded video.
-    std::unique_ptr<RewardedVideoAds> m_rewardedVideo;
     std::unique_ptr<TrainingsController> m_trainings;
     // Interstitials, offers and the world time lock.
     std::unique_ptr<EconomyController> m_economy;
+    std::unique_ptr<CoinCounterController> m_coinCounter;
+    std::unique_ptr<CornerButtonsController> m_cornerButtons;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
 };

@@ -1,11 +1,14 @@
 #include "controller/TrainingsController.h"
 
+#include "playerProfile/GlobalAchievements.h"
+
 namespace morvi::controller {
 
 TrainingsController::TrainingsController(playerProfile::PlayerProfile& profile, gui::GUIManager& gui,
                                          foundation::IGlobalStage& hub, platform::Runtime& runtime,
-                                         interfaces::IRewardedVideo* rewardedVideo)
+                                         interfaces::IRewardedVideo* rewardedVideo, popUp::PopUpNotice* notice)
     : m_profile(profile),
+      m_notice(notice),
       m_rules(profile, [&runtime] { return runtime.wallClock(); }),
       m_marker(profile),
       m_window(std::make_unique<achievements::PopUpGlobalAchievements>(gui, hub, runtime)),
@@ -44,6 +47,11 @@ void TrainingsController::o_subscribeRules() {
         m_marker._setNewAchievement(id);
         for (const Button& b : m_buttons)
             if (b.newOne) b.newOne();
+        if (!m_notice) return;
+        popUp::PopUpNotice::Notice notice;
+        notice.title = {NOTICE_TEXT, " ", _titleKey(id)};
+        notice.line = {NOTICE_COMPLETED};
+        m_notice->_queue(std::move(notice));
     });
 }
 
@@ -74,6 +82,14 @@ void TrainingsController::_levelCompleted(const std::string& levelID, const std:
     m_rules._levelCompleted(levelID, oldAchievements, newAchievements, buyable, victoryCurrent, victoryFirstTimes,
                             victoryAllTime, addGold, worldCompleted, worldCompletedFirstTime, showCollectButton,
                             m_profile._getLevelTryToCompleted(levelID), m_profile._getLevelCompledTimes(levelID));
+}
+
+std::string TrainingsController::_titleKey(const std::string& achievementId) {
+    using playerProfile::GlobalAchievements;
+    const std::string category = GlobalAchievements()._getAchievementCategory(achievementId);
+    const bool sprint =
+        category == GlobalAchievements::CATEGORY_MEMORY_LIST || category == GlobalAchievements::CATEGORY_LOGIC_LIST;
+    return std::string("#POPUP_GLOBAL_ACHIEVEMENTS_") + (sprint ? "SPRINT_" : "COUNT_") + achievementId + "_TITTLE";
 }
 
 void TrainingsController::_open() {

@@ -1,7 +1,8 @@
 #pragma once
 // The trainings as the application runs them: the rules and the new-training
 // marker, the window with its two info dialogs and its mediator, and the
-// trainings buttons, which all show the same state (locked, lit, new).
+// trainings buttons, which all show the same state (locked, lit, new). A
+// completed training is also told in a notice.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "interfaces/IRewardedVideo.h"
 #include "platform/runtime/Runtime.h"
 #include "playerProfile/PlayerProfile.h"
+#include "popUp/PopUpNotice.h"
 
 namespace morvi::controller {
 
@@ -33,10 +35,14 @@ public:
         std::function<void()> newOne;
     };
 
+    static inline const std::string NOTICE_TEXT = "#GLOBAL_ACHIEVEMENTS";
+    static inline const std::string NOTICE_COMPLETED = "#GLOBAL_ACHIEVEMENTS_TITTLE_COMPLETED";
+
     // Everything must outlive the controller; without a video service a share
-    // shows the no-video notice.
+    // shows the no-video notice, without a notice a completion tells nothing.
     TrainingsController(playerProfile::PlayerProfile& profile, gui::GUIManager& gui, foundation::IGlobalStage& hub,
-                        platform::Runtime& runtime, interfaces::IRewardedVideo* rewardedVideo);
+                        platform::Runtime& runtime, interfaces::IRewardedVideo* rewardedVideo,
+                        popUp::PopUpNotice* notice = nullptr);
     ~TrainingsController();
     TrainingsController(const TrainingsController&) = delete;
     TrainingsController& operator=(const TrainingsController&) = delete;
@@ -50,6 +56,8 @@ public:
                          const std::string& newAchievements, bool buyable, bool victoryCurrent, bool victoryFirstTimes,
                          bool victoryAllTime, const std::optional<std::vector<std::int32_t>>& addGold,
                          bool worldCompleted, bool worldCompletedFirstTime, bool showCollectButton);
+    // The text key of a training's name.
+    static std::string _titleKey(const std::string& achievementId);
     // A trainings button's tap.
     void _open();
     void _close();
@@ -71,6 +79,7 @@ private:
     void o_buttonsLighting(bool on);
 
     playerProfile::PlayerProfile& m_profile;
+    popUp::PopUpNotice* m_notice;
     achievements::GlobalAchievementsMediator m_rules;
     achievements::GlobalAchievementModel m_marker;
     std::unique_ptr<achievements::PopUpGlobalAchievements> m_window;

@@ -20,9 +20,7 @@ void AdsManager::_showBanner() {
     if (m_bannersEnabled && !m_adFree && m_online) m_ads.showBanner();
 }
 
-void AdsManager::_showVideoAdIfReady() {
-    if (m_ads.isVideoReady()) m_ads.showVideo();
-}
+bool AdsManager::_showVideoAdIfReady() { return m_ads.isVideoReady() && m_ads.showVideo(); }
 
 void AdsManager::_setAdFree(bool adFree) {
     m_adFree = adFree;

@@ -23,7 +23,8 @@ public:
     void _hideBanner();
     void _showBanner();
     bool _isVideoAdReady() const { return m_ads.isVideoReady(); }
-    void _showVideoAdIfReady();
+    // True when a video started; false with none ready or another advert on screen.
+    bool _showVideoAdIfReady();
 
     void _setBannersEnabled(bool enabled) { m_bannersEnabled = enabled; }
     void _setAdFree(bool adFree);

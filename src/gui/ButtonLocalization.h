@@ -19,6 +19,7 @@ public:
 
     // A language id outside the four with flags leaves the flag as it is.
     void _selectFlag(const std::string& lngID);
+    const gstage::GSpriteElementary& _getFlag() const { return *m_flag; }
 
     platform::Signal<> SIGNAL_OPEN_LOCALIZATION;
 

@@ -19,6 +19,7 @@ public:
 
     // "mute", "sound" or "soundAndMusic"; any other text leaves the icon.
     void _soundModel(const std::string& mode);
+    const gstage::GSpriteElementary& _getIcon() const { return *m_icon; }
 
     platform::Signal<> SIGNAL_CHANGE_SOUND_MODEL;
 

@@ -31,7 +31,6 @@ constexpr std::int32_t EXTRA_LABEL_SHIFT = 20;
 constexpr double EXTRA_AREA_UP = 30;
 constexpr std::int32_t EXTRA_AREA_SIZE = 150;
 constexpr double LOGO_DOWN = 10;
-constexpr double LOGO_SIZE = 80;
 // Kept clear at the logo's sides by its label.
 constexpr double LABEL_ROOM = 6;
 constexpr double EXTRA_OFFSET_X = -2;
@@ -111,17 +110,10 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
     gstage::GSpriteElementary* area = m_extraButton->m_buttonArea->_getGraphics();
     m_extraButton->m_buttonArea->_setSize(EXTRA_AREA_SIZE, EXTRA_AREA_SIZE);
     area->y(area->y() - EXTRA_AREA_UP);
-    m_logo = gui::StaticManager::_getSpriteTextured(BitmapkontextNames::iconOSTREL);
-    m_logo->mouseEnabled(false);
-    if (m_logo->_getGTexture()) {
-        m_logo->_setPivotOnTextureByPercent(0.5, 0.5);
-        m_logo->_width(LOGO_SIZE);
-        m_logo->_height(LOGO_SIZE);
-    }
-    m_logo->x(EXTRA_AREA_SIZE / 2.0 - EXTRA_LABEL_SHIFT);
-    m_logo->y(LOGO_DOWN - EXTRA_AREA_UP + LOGO_SIZE / 2);
-    m_extraButton->_getGraphics()->addChildAt(*m_logo, 0);
-    o_fitExtraLabel();
+    m_logo._getGraphics()->y(LOGO_DOWN);
+    m_logo._getGraphics()->mouseEnabled(false);
+    m_logo._getGraphics()->mouseChildren(false);
+    m_extraButton->_getGraphics()->addChildAt(*m_logo._getGraphics(), 0);
     gui::PositionManager::_setPosition(PositionsDefinition::_MAIN_MENU_CREDITS_BUTTON, *m_extraButton->_getGraphics(),
                                        EXTRA_OFFSET_X, EXTRA_OFFSET_Y);
     m_graphics->addChild(*m_extraButton->_getGraphics());
@@ -178,7 +170,9 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
 }
 
 ScreenMainMenu::~ScreenMainMenu() {
-    for (gstage::GSpriteElementary* sprite : {m_title, m_playSign, m_logo, m_skinFlare}) gui::StaticManager::_setSprite(sprite);
+    m_logo._deactivate();
+    m_extraButton->_getGraphics()->removeChild(*m_logo._getGraphics());
+    for (gstage::GSpriteElementary* sprite : {m_title, m_playSign, m_skinFlare}) gui::StaticManager::_setSprite(sprite);
     if (m_badgeHolder) {
         m_badgeHolder->removeChildren();
         gui::StaticManager::_setSprite(m_badgeHolder);
@@ -199,10 +193,15 @@ void ScreenMainMenu::_achievemetnsButtonNew() { m_achievementsButton->_achieveme
 
 void ScreenMainMenu::_activate() {
     ScreenDefault::_activate();
-    // The animated logo starts here once it lands.
+    m_logo._activate();
+    // The logo's lettering is laid out only now.
+    o_fitExtraLabel();
 }
 
-void ScreenMainMenu::_deactivate() { ScreenDefault::_deactivate(); }
+void ScreenMainMenu::_deactivate() {
+    ScreenDefault::_deactivate();
+    m_logo._deactivate();
+}
 
 void ScreenMainMenu::_update() {
     ScreenDefault::_update();
@@ -228,17 +227,19 @@ void ScreenMainMenu::_update() {
 }
 
 void ScreenMainMenu::o_fitExtraLabel() {
-    // The label stands centred on the logo and no wider than it, whatever
-    // the language's word.
+    // The label stands centred on the logo's lettering and no wider than it,
+    // whatever the language's word; the lettering is there while the screen is.
     fonts::MTextField& label = *m_extraButton->_text;
     const platform::Rect& text = label._textRect();
     const double scale = label.textScale() > 0 ? label.textScale() : 1;
     const double width = text.width / scale;
-    if (width <= 0 || !m_logo) return;
-    const double k = std::min(1.0, (LOGO_SIZE - LABEL_ROOM) / width);
+    const gstage::GSpriteElementary& logo = *m_logo._getGraphics();
+    const double logoWidth = m_logo._getWidth() * logo.scaleX();
+    if (width <= 0 || logoWidth <= 0) return;
+    const double k = std::min(1.0, (logoWidth - LABEL_ROOM) / width);
     label.scaleX(k);
     label.scaleY(k);
-    label.x(std::round(m_logo->x() - (text.x + text.width / 2) / scale * k));
+    label.x(std::round(logo.x() + logoWidth / 2 - (text.x + text.width / 2) / scale * k));
 }
 
 }  // namespace morvi::mainMenu

@@ -10,6 +10,7 @@
 
 #include "achievements/ButtonMorviAchievemets.h"
 #include "fonts/MTextField.h"
+#include "graphics/logo/OstrelSmallLogo.h"
 #include "gstage/GSpriteElementary.h"
 #include "gui/ButtonMorvi.h"
 #include "gui/ButtonMorviIcon.h"
@@ -46,6 +47,7 @@ public:
     gstage::GSpriteElementary* _getTitle() const { return m_title; }
     gui::ButtonMorvi* _getSkinButton() const { return m_skinButton.get(); }
     gui::ButtonMorvi* _getExtraButton() const { return m_extraButton.get(); }
+    graphics::OstrelSmallLogo& _getLogo() { return m_logo; }
     gui::ButtonMorviIcon* _getNewsButton() const { return m_newsButton.get(); }
     achievements::ButtonMorviAchievemets* _getAchievementsButton() const { return m_achievementsButton.get(); }
 
@@ -62,8 +64,8 @@ private:
     gstage::GSpriteElementary* m_title;
     gstage::GSpriteElementary* m_playSign = nullptr;
     std::unique_ptr<gui::ButtonMorvi> m_extraButton;
-    // The studio's small logo; a still picture until its animated one lands.
-    gstage::GSpriteElementary* m_logo = nullptr;
+    // The studio's small animated logo, running while the screen is current.
+    graphics::OstrelSmallLogo m_logo;
     std::unique_ptr<gui::ButtonMorvi> m_skinButton;
     gstage::GSpriteElementary* m_skinFlare = nullptr;
     gstage::GSpriteElementary* m_badgeHolder = nullptr;

@@ -1,6 +1,7 @@
 #include "popUp/PopUpInGameMenu.h"
 
 #include "config/BitmapkontextNames.h"
+#include "gui/LayerConfig.h"
 #include "gui/MorviShape.h"
 #include "foundation/RandomInTime.h"
 #include "foundation/Randomizer.h"
@@ -34,6 +35,10 @@ PopUpInGameMenu::PopUpInGameMenu(gui::GUIManager& guiManager, foundation::IGloba
       m_close(iconButton(BitmapkontextNames::signContinue)),
       m_achievementsButton(std::make_unique<achievements::ButtonMorviAchievemets>(runtime)) {
     m_bg->_ligthColor(GLOW_COLOR);
+    // Beneath the corner buttons and the coin counter: the sound button stays
+    // at hand while the game is paused.
+    m_bg->_getGraphics()->_setLayerId(gui::LayerConfig::LEVEL_COMPLETED);
+    m_container->_setLayerId(gui::LayerConfig::LEVEL_COMPLETED);
     Localization::_mapAndUpdateBasic(m_titleText, Localization::INGAME_PAUSE);
     m_container->removeChild(*m_apply->_getGraphics());
     gui::ButtonMorviIcon* row[] = {m_mainMenu.get(), m_reset.get(), m_close.get()};

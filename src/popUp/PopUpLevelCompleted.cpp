@@ -70,6 +70,18 @@ std::unique_ptr<gui::ShapeClassic> tapArea(std::int32_t width, std::int32_t heig
 
 std::int32_t starsOf(const std::string& result) { return std::max(0, Achievements::_getStars(result)); }
 
+// Where the dialog's top goes: centred, or on a narrow screen, where it would
+// reach under the coin counter in its corner, just below the counter as far
+// as the screen's height allows.
+double clearOfCoinCounter(double x, double y) {
+    const auto counter = gui::PositionManager::_getPosition(GOLD_BUTTON_POSITION);
+    const auto background = config::GraphicsDatabase::_getTexture(BitmapkontextNames::buttonBg2);
+    if (!background || x >= counter.x + background->displayWidth()) return y;
+    const double below = counter.y + background->displayHeight() + 18;
+    const double room = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM - PopUpLevelCompleted::HEIGHT;
+    return std::max(y, std::min(below, room));
+}
+
 }  // namespace
 
 PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
@@ -91,6 +103,7 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     m_container->_setLayerId(gui::LayerConfig::LEVEL_COMPLETED);
     m_container->mouseChildren(true);
     gui::PositionManager::_setPosition(CENTER, *m_container, -WIDTH / 2, -HEIGHT / 2);
+    m_container->y(clearOfCoinCounter(m_container->x(), m_container->y()));
     m_bg->_getGraphics()->mouseChildren(true);
     m_bg->_ligthSize(1.3);
     m_panel->_setTexture(config::GraphicsDatabase::_getTexture(BitmapkontextNames::blackBg));

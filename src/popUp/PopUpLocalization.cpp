@@ -28,8 +28,7 @@ const std::array<std::string, 4>& PopUpLocalization::_languages() {
 PopUpLocalization::PopUpLocalization(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage)
     : PopUpTextInfo(guiManager, globalStage, WIDTH, HEIGHT) {
     Localization::_mapAndUpdateBasic(m_titleText, "#POPUP_LOCALIZATION_TITLE");
-    Localization::_mapAndUpdateAdvanced(m_mainText, "#POPUP_LOCALIZATION_SELECTED", " ",
-                                        "#POPUP_LOCALIZATION_CURRENT_LANGUAGE");
+    o_bindCurrentLanguage();
     m_mainText->y(70);
     // Every table names each language in that language; Russian needs the
     // Cyrillic face whatever the current font.
@@ -47,7 +46,9 @@ PopUpLocalization::PopUpLocalization(gui::GUIManager& guiManager, foundation::IG
         button->_getGraphics()->x(x);
         button->_getGraphics()->y(BUTTONS_Y);
         const std::string id = _languages()[i];
-        button->SIGNAL_CLICK.add([this, id](const gstage::UserData&) { SIGNAL_SELECT_LANGUAGE.dispatch(id); });
+        button->SIGNAL_CLICK.add([this, id](const gstage::UserData&) {
+            if (!m_loading) SIGNAL_SELECT_LANGUAGE.dispatch(id);
+        });
         m_container->addChild(*button->_getGraphics());
         gstage::GSpriteElementary* flag = gui::StaticManager::_getSpriteTextured(flags[i]);
         flag->_setPivotOnTextureByPercent(0.5, 1);
@@ -75,6 +76,19 @@ void PopUpLocalization::_backClick() {
     if (!_getActivated()) return;
     _activate(false);
     SIGNAL_CLOSE.dispatch();
+}
+
+void PopUpLocalization::o_bindCurrentLanguage() {
+    Localization::_mapAndUpdateAdvanced(m_mainText, "#POPUP_LOCALIZATION_SELECTED", " ",
+                                        "#POPUP_LOCALIZATION_CURRENT_LANGUAGE");
+}
+
+void PopUpLocalization::_showLoading(bool loading) {
+    if (loading == m_loading) return;
+    m_loading = loading;
+    // The composed binding again afterwards, so later refreshes name the language.
+    if (loading) Localization::_mapAndUpdateBasic(m_mainText, "#POPUP_LOCALIZATION_LOADING");
+    else o_bindCurrentLanguage();
 }
 
 void PopUpLocalization::o_activated() {

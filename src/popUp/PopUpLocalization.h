@@ -31,6 +31,9 @@ public:
     gui::ButtonMorvi& _getLanguageButton(std::size_t index) const { return *m_buttons[index]; }
     // The language marked as the one in use.
     const std::string& _getMarked() const { return m_marked; }
+    // While a chosen language loads: its text says so, and no choice is taken.
+    void _showLoading(bool loading);
+    bool _isLoading() const { return m_loading; }
 
     platform::Signal<const std::string&> SIGNAL_SELECT_LANGUAGE;
     platform::Signal<> SIGNAL_CLOSE;
@@ -41,11 +44,13 @@ protected:
 
 private:
     void o_markCurrent();
+    void o_bindCurrentLanguage();
 
     std::array<std::unique_ptr<gui::ButtonMorvi>, 4> m_buttons;
     std::array<gstage::GSpriteElementary*, 4> m_flags{};
     std::string m_marked;
     bool m_markPending = false;
+    bool m_loading = false;
     platform::SlotId m_refreshSlot = 0;
 };
 

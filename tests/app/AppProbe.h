@@ -85,6 +85,7 @@ public:
     using MainAbstract::m_currentLngId;
     using MainAbstract::m_currentSkin;
     using MainAbstract::m_garbageCollections;
+    using MainAbstract::m_gStage;
     using MainAbstract::m_initialized;
     using MainAbstract::m_localStorage;
     using MainAbstract::m_mainDatabase;
@@ -94,6 +95,8 @@ public:
     using MainAbstract::m_updating;
     using MainAbstract::o_activated;
     using MainAbstract::o_deactivate;
+    using MainMobilePreview::o_collectFromAdvertisement;
+    using MainMobilePreview::o_conectedOnInternet;
 
     // The first frame and clock reading of an event; -1 when it never came.
     std::int64_t frameOf(const std::string& what) const {
@@ -114,6 +117,8 @@ public:
     bool throwOnNextUpdate = false;
     // Given, the menu is handed to start-up at step 3 (and kept there).
     std::unique_ptr<FakeMainMenu> menuToHand;
+    // Set, the game's own menus are built instead.
+    bool realMenu = false;
     FakeMainMenu* menu = nullptr;
     // Given, the sounds come in this many ms after the request (< 0: they
     // fail) in place of the real lists.
@@ -138,6 +143,7 @@ protected:
     }
     std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator() override {
         o_record("menu");
+        if (realMenu) return MainMobileRelease::o_newMainMenuMediator();
         menu = menuToHand.get();
         return std::move(menuToHand);
     }

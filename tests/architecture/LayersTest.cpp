@@ -1,7 +1,7 @@
 // The folders of src/ include only their own layer and those below it, in
 // the order the architecture gives them (platform; foundation and the stage;
-// data; the game core; presentation; menus and dialogs; the controller and
-// the application on top); the libraries the tools link hold only what the
+// data; the game core; presentation; menus and dialogs; the application;
+// the controller on top); the libraries the tools link hold only what the
 // tools can link; only the platform includes SDL, GL, curl or FFmpeg. A
 // failure names the file and the include.
 
@@ -31,7 +31,8 @@ const std::map<std::string, int> kLayer = {
     {"engine", 3},
     {"graphics", 4}, {"ingame", 4},
     {"mainMenu", 5}, {"popUp", 5}, {"leaderBoard", 5}, {"achievements", 5}, {"economy", 5},
-    {"controller", 6}, {"app", 6},
+    {"app", 6},
+    {"controller", 7},
 };
 
 // The one include against the layers: the settings' direction code reads

@@ -17,8 +17,10 @@
 #include "engine/core/vo/FishRockVO.h"
 #include "foundation/Constants.h"
 #include "gstage/ILayerNode.h"
+#include "mainMenu/CurrentPath.h"
 #include "playerProfile/GoldLogic.h"
 #include "DialogPictures.h"
+#include "support/HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -43,6 +45,7 @@ struct Game {
     // No HUD on this screen: the in-game targets are the HUD's own tests'.
     ingame::InGameGUI* hud = nullptr;
     std::vector<Lock> locks;
+    popUp::PopUpNotice notice{*DialogScreen::get().gui, *DialogScreen::get().hub};
     std::unique_ptr<EconomyController> economy;
 
     Game() {
@@ -56,7 +59,8 @@ struct Game {
             DialogScreen::rt(), ads, *profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
             std::vector<std::string>{WORLD}, EconomyController::Pause{[this] { ++pauses; }, [this] { ++resumes; }},
             [this] { return hud; },
-            [this](const std::string& w, std::int32_t type, double left) { locks.push_back({w, type, left}); });
+            [this](const std::string& w, std::int32_t type, double left) { locks.push_back({w, type, left}); },
+            &notice);
     }
     static Game& get() {
         test::dialogScreen();
@@ -70,15 +74,7 @@ struct Game {
             DialogScreen::get().renderer->render();
         }
     }
-    void closeAdvert() {
-        for (int i = 0; i < 1000 && !ads.closeButtonShown(); ++i) DialogScreen::step();
-        ASSERT_TRUE(ads.closeButtonShown());
-        const auto area = ads.closeButtonArea();
-        DialogScreen::rt().pointerDown(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-        DialogScreen::rt().pointerUp(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-    }
+    void closeAdvert() { testsupport::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(EconomyController, AnInterstitialPausesOnceAndResumes700msAfterItCloses) {
@@ -145,6 +141,27 @@ TEST(EconomyController, ASkinBoughtAtAnOfferPriceEndsThatOfferForGood) {
     EXPECT_TRUE(g.economy->_getOffers()._getRunning().empty()) << "not taken up again";
     DialogScreen::step(50);
     GoldLogic::_init();
+}
+
+TEST(EconomyController, TheShopStandsOnTheNavigationPathAndSaysWhenTheCoinsFallShort) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    GoldLogic::_init();
+    GoldLogic::_setDefaultCoins(100);
+    mainMenu::CurrentPath& path = mainMenu::CurrentPath::_instance();
+    path._setRoot(true);
+    g.economy->_openShop();
+    EXPECT_EQ(path._getPath(), "menu,(btnSkin),shopSkin");
+    // A skin of 1000 coins with 100.
+    g.economy->_getShop()._clickOnSkin("ALIEN");
+    ASSERT_TRUE(g.notice._getActivated());
+    EXPECT_EQ(g.notice._getTitle()->_getText().value_or(""),
+              "Not enough coins: " + std::to_string(GoldLogic::_getGoldById(GoldLogic::SKIN_ALIEN)) + " needed");
+    g.economy->_getShop()._backClick();
+    EXPECT_FALSE(g.economy->_getShop()._getActivated());
+    EXPECT_EQ(path._getPath(), "menu");
+    DialogScreen::step(popUp::PopUpNotice::SHOWN_FRAMES + 2 * popUp::PopUpNotice::FADE_FRAMES);
+    EXPECT_FALSE(g.notice._getActivated());
 }
 
 TEST(EconomyController, AReachedWorldsLockIsFedToItsCard) {

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "controller/BackKeyController.h"
-#include "controller/GameEvents.h"
-#include "platform/runtime/HeadlessRuntime.h"
 
 namespace morvi::controller {
 namespace {
@@ -21,31 +16,6 @@ TEST(MenuBackKeyTest, TheScreenBackMap) {
         {"classic", "SCREEN_MAIN_MENU"},             {"SCREEN_MAIN_MENU", std::nullopt},
     };
     for (const auto& [from, to] : map) EXPECT_EQ(BackKeyController::_screenBack(from), to) << from;
-}
-
-TEST(GameEventsTest, OneObjectPerLineWithFrameAndEventFirst) {
-    const auto file = std::filesystem::temp_directory_path() / "morvi-events-test.jsonl";
-    platform::HeadlessRuntime rt;
-    GameEvents::_emit("screen", {{"id", "nowhere"}});  // not open: nothing
-    std::string error;
-    ASSERT_TRUE(GameEvents::_open(file.string(), rt, error)) << error;
-    rt.step(3);
-    GameEvents::_emit("screen", {{"id", "classic"}});
-    GameEvents::_emit("levelResult", {{"id", "classic/world_0/level_0"}, {"victory", true}, {"score", 120}});
-    GameEvents::_emit("flush");
-    GameEvents::_close();
-    GameEvents::_emit("flush");
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::filesystem::remove(file);
-    EXPECT_EQ(text.str(),
-              "{\"frame\":3,\"event\":\"screen\",\"id\":\"classic\"}\n"
-              "{\"frame\":3,\"event\":\"levelResult\",\"id\":\"classic/world_0/level_0\",\"victory\":true,"
-              "\"score\":120}\n"
-              "{\"frame\":3,\"event\":\"flush\"}\n");
-    EXPECT_FALSE(GameEvents::_open("/nonexistent-dir/x.jsonl", rt, error));
-    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

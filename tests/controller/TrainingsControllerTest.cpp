@@ -15,7 +15,9 @@
 #include "playerProfile/GoldLogic.h"
 #include "popUp/PopUpInGameMenu.h"
 #include "popUp/PopUpLevelCompleted.h"
+#include "popUp/PopUpNotice.h"
 #include "DialogPictures.h"
+#include "support/HouseAdverts.h"
 
 namespace morvi::controller {
 namespace {
@@ -32,7 +34,7 @@ struct Game {
     trainingstest::Rules rules{29};
     platform::Ads ads{DialogScreen::rt(), *DialogScreen::get().renderer, DialogScreen::get().engine};
     economy::AdsManager adsManager{ads};
-    RewardedVideoAds video{adsManager};
+    RewardedVideoAds video{adsManager, DialogScreen::rt()};
     ButtonMorviAchievemets button{DialogScreen::rt()};
     popUp::PopUpInGameMenu inGameMenu{*DialogScreen::get().gui, *DialogScreen::get().hub, DialogScreen::rt()};
     popUp::PopUpLevelCompleted levelCompleted{*DialogScreen::get().gui, *DialogScreen::get().hub,
@@ -61,20 +63,8 @@ struct Game {
         trainings._levelCompleted("classic/world_0/level_1", "none", rank, false, true, true, true, std::nullopt,
                                   false, false, false);
     }
-    // Bounded, so that a wiring fault fails rather than hangs.
-    bool waitVideoReady() {
-        for (int i = 0; i < 400 && !ads.isVideoReady(); ++i) DialogScreen::step();
-        return ads.isVideoReady();
-    }
-    void closeAdvert() {
-        for (int i = 0; i < 1000 && !ads.closeButtonShown(); ++i) DialogScreen::step();
-        ASSERT_TRUE(ads.closeButtonShown());
-        const auto area = ads.closeButtonArea();
-        DialogScreen::rt().pointerDown(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-        DialogScreen::rt().pointerUp(area.x + area.width / 2, area.y + area.height / 2);
-        DialogScreen::step();
-    }
+    bool waitVideoReady() { return testsupport::waitVideoReady(ads, DialogScreen::rt()); }
+    void closeAdvert() { testsupport::closeAdvert(ads, DialogScreen::rt()); }
 };
 
 TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
@@ -127,6 +117,29 @@ TEST(TrainingsController, SwitchOnAtThirtyCountOnceAndPayAShareOnce) {
     g.closeAdvert();
     EXPECT_EQ(GoldLogic::_getGold() - before, paid);
     g.trainings._close();
+}
+
+TEST(TrainingsController, ACompletedTrainingIsToldInANotice) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    test::screenFonts();
+    trainingstest::Rules rules{30};
+    popUp::PopUpNotice notice{*DialogScreen::get().gui, *DialogScreen::get().hub};
+    TrainingsController trainings{*rules.profile, *DialogScreen::get().gui, *DialogScreen::get().hub,
+                                  DialogScreen::rt(), nullptr, &notice};
+    trainings._initAfterEvents();
+    // "LOGIC_1": ten first wins without a restart.
+    const auto win = [&] {
+        trainings._levelCompleted("classic/world_0/level_1", "none", "ach1", false, true, true, true, std::nullopt,
+                                  false, false, false);
+    };
+    for (int i = 0; i < 9; ++i) win();
+    EXPECT_FALSE(notice._getActivated());
+    win();
+    ASSERT_TRUE(notice._getActivated());
+    EXPECT_EQ(notice._getTitle()->_getText().value_or(""), "Achievement Strategist");
+    EXPECT_EQ(notice._getLine()->_getText().value_or(""), "completed!");
+    EXPECT_EQ(TrainingsController::_titleKey(GlobalAchievements::MEMORY_LIST_2),
+              "#POPUP_GLOBAL_ACHIEVEMENTS_SPRINT_MEMORY_LIST_2_TITTLE");
 }
 
 // A tap on either dialog's trainings button opens the window over it; closing

@@ -1,8 +1,10 @@
 // The whole road through the game binary, headless, from a script: the main
-// menu, the campaign, world 0, six levels won by their best ways with the
-// next button, the seventh lost and restarted, the pause menu, home, back
-// through the menus to the quit dialog and quit; a second start finds the
-// progress, the coins and the opened levels.
+// menu, Slovak chosen with the language button and the sound stepped to
+// effects alone, the campaign, world 0, six levels won by their best ways
+// with the next button (the coin counter showing the first win's coins),
+// the seventh lost and restarted, the pause menu, home, back through the
+// menus to the quit dialog and quit; a second start finds the progress, the
+// coins, the opened levels, the language and the sound mode.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/Localization.h"
 #include "platform/storage/LocalStore.h"
 #include "playerProfile/DictonaryDatabase.h"
 #include "support/EventLines.h"
@@ -21,10 +24,21 @@ namespace {
 
 using testsupport::TemporaryFolder;
 
-// At 1280 x 720: the level-completed dialog's next and restart buttons, the
-// pause button and the pause menu's home button. After each level start an
-// info box of the progress gates may stand, its OK free after 3 s.
+// At 1280 x 720: the corner buttons of the language and the sound, the
+// level-completed dialog's next and restart buttons (after the loss, with
+// the next level still locked, restart stands second of two), the pause
+// button and the pause menu's home button. After each level start an info box of the
+// progress gates may stand, its OK free after 3 s. The first win's three
+// stars and gold fish bring the 200 coins of a new player to 206.
 constexpr const char* kRoad = R"(wait 150
+tap 1100 40
+wait 20
+tap-text #LNG_SLOVAK
+wait 20
+tap-text #BUTTON_OK
+wait 20
+tap 1210 40
+wait 10
 tap-text #BUTTON_CAMPAIGN
 wait 30
 tap 640 360
@@ -36,6 +50,8 @@ tap-text #BUTTON_OK
 wait 20
 tap-cell 2 2
 wait 260
+tap-text 206
+wait 5
 tap 858 480
 wait 80
 wait 130
@@ -92,7 +108,7 @@ tap-cell 3 0
 wait 60
 tap-cell 3 0
 wait 200
-tap 640 480
+tap 749 480
 wait 80
 tap-cell 0 0
 wait 60
@@ -138,12 +154,20 @@ TEST(WholeRoadTest, FromTheMainMenuThroughSevenLevelsToTheQuitDialogAndBack) {
                                           folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
+    // The language choice and its OK (lines 4 and 6), and the coin counter's 206 (line 21), were on screen.
+    for (const char* missed : {"script line 4:", "script line 6:", "script line 21:"})
+        EXPECT_EQ(run.err.find(missed), std::string::npos) << missed << "\n" << run.err;
+
     const std::string world = "classic/world_0";
-    std::vector<std::string> expected = {"screen SCREEN_MAIN_MENU", "screen classic", "screen " + world};
+    std::vector<std::string> expected = {"screen SCREEN_MAIN_MENU", "PopUpLocalization true",
+                                         "PopUpLocalization false", "screen classic", "screen " + world};
     for (int n = 0; n < 7; ++n) {
         // The next level starts as the dialog's button is tapped; the dialog is seen closed after it.
         expected.push_back("start " + level(n));
         if (n > 0) expected.push_back("PopUpLevelCompleted false");
+        // The progress gates' boxes of the moves and the gold fish.
+        if (n == 2) expected.insert(expected.end(), {"InfoBoxLifes true", "InfoBoxLifes false"});
+        if (n == 4) expected.insert(expected.end(), {"InfoBoxGoldFish true", "InfoBoxGoldFish false"});
         if (n == 6) break;
         expected.push_back("result " + level(n) + " true");
         expected.push_back("PopUpLevelCompleted true");
@@ -169,11 +193,20 @@ TEST(WholeRoadTest, FromTheMainMenuThroughSevenLevelsToTheQuitDialogAndBack) {
     platform::LocalStore global("global_v1.0", data);
     const playerProfile::DictonaryDatabase section(global.field("storage"));
     EXPECT_GT(std::stoi(section._getAtributteValue("globalGold", "globalGold").asText()), 200);
+    EXPECT_EQ(section._getAtributteValue("settingsSoundModel", "settingsSoundModel").asText(), "sound");
+    EXPECT_EQ(platform::LocalStore("language_v1.0", data).value("language").asText(), "_LNG_SLOVAK");
 
-    // A second start shows world 0 with its levels won.
+    // A second start shows world 0 with its levels won, and the menu in Slovak.
+    localisation::Localization::_initLanguages(localisation::Localization::_LNG_SLOVAK);
+    const auto menuScript = folder.path() / "menu.txt";
+    std::ofstream(menuScript) << "wait 90\ntap-text "
+                         << localisation::Localization::_getLocalization(localisation::Localization::BUTTON_CAMPAIGN)
+                         << "\n";
     const auto second = testsupport::runTool(
-        MORVI_BINARY, {"--headless", "--frames", "100", "--data-dir", data.string()}, folder.path());
+        MORVI_BINARY, {"--headless", "--frames", "100", "--data-dir", data.string(), "--script", menuScript.string()},
+        folder.path());
     ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err.find("nothing tappable shows"), std::string::npos) << second.err;
     platform::LocalStore again("levelsProgress_v1.0", data);
     EXPECT_EQ(playerProfile::DictonaryDatabase(again.field("storage"))._getAtributteValue(level(5), "state").asText(),
               "COMPLETED");

@@ -55,12 +55,12 @@ TEST(AdsManagerTest, AVideoShowsOnlyWhenReadyAndReportsItsEnd) {
     int ready = 0, completed = 0;
     m.manager._signalVideoReady.add([&] { ++ready; });
     m.manager._signalVideoCompleted.add([&] { ++completed; });
-    m.manager._showVideoAdIfReady();
+    EXPECT_FALSE(m.manager._showVideoAdIfReady());
     EXPECT_EQ(m.ads.showing(), platform::Ads::Showing::None);
     m.rt.step(static_cast<int>(platform::Ads::VIDEO_LOAD_MS / 25) + 2);
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(m.manager._isVideoAdReady());
-    m.manager._showVideoAdIfReady();
+    EXPECT_TRUE(m.manager._showVideoAdIfReady());
     EXPECT_EQ(m.ads.showing(), platform::Ads::Showing::Video);
     // Watched to its end and closed.
     m.rt.step(static_cast<int>(platform::Ads::VIDEO_MS / 25) + 2);

@@ -47,16 +47,10 @@ private:
     std::size_t m_next = 0;
 };
 
-// Sets the shot speed for one test.
-class ShotSpeed {
-public:
-    explicit ShotSpeed(std::int32_t speed) : m_saved(foundation::Constants::_FISH_SHOT_SPEED) {
-        foundation::Constants::_FISH_SHOT_SPEED = speed;
-    }
-    ~ShotSpeed() { foundation::Constants::_FISH_SHOT_SPEED = m_saved; }
-
-private:
-    std::int32_t m_saved;
+// Sets the shot speed (frames per straight cell) from here on; the test
+// environment puts the old one back after the test.
+struct ShotSpeed {
+    explicit ShotSpeed(std::int32_t speed) { foundation::Constants::_FISH_SHOT_SPEED = speed; }
 };
 
 // Every signal of the engine and its kind managers, in dispatch order.

@@ -74,11 +74,9 @@ TEST_F(GameLogicClassicTest, NoTapsCheckComesInTheTwentySixthUpdateAfterTheTapsW
     EXPECT_EQ(level.results[0].frame, 26);
 
     // The flag that lets play go on without taps turns the check off.
-    const bool saved = foundation::Constants::_CAN_CLICK_WHEN_NO_LIFES;
     foundation::Constants::_CAN_CLICK_WHEN_NO_LIFES = true;
     LevelPlay free(levelXml(6, 6, kTwoLifeFish), 0);
     for (int i = 0; i < 100; ++i) free.step();
-    foundation::Constants::_CAN_CLICK_WHEN_NO_LIFES = saved;
     EXPECT_TRUE(free.results.empty());
 }
 

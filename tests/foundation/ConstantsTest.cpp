@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/SettingsVO.h"
-#include "foundation/SavedConstants.h"
 
 namespace morvi::foundation {
 namespace {
@@ -19,8 +18,6 @@ using engine::SettingsVO;
 
 class ConstantsTest : public ::testing::Test {
 protected:
-    decltype(test::saveStageAndGrid()) m_saved = test::saveStageAndGrid();
-
     // The geometry start-up writes on a 1280 x 720 screen without banner.
     static void setUpGrid() {
         Constants::_TILE_SIZE = 76;

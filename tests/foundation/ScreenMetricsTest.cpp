@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Constants.h"
-#include "foundation/SavedConstants.h"
 
 namespace morvi::foundation {
 namespace {
@@ -26,10 +26,7 @@ Input fullScreen(std::int32_t width, std::int32_t height, bool adFree) {
     return in;
 }
 
-class ScreenMetricsTest : public ::testing::Test {
-protected:
-    decltype(test::saveStageAndGrid()) m_saved = test::saveStageAndGrid();
-};
+class ScreenMetricsTest : public ::testing::Test {};
 
 TEST_F(ScreenMetricsTest, KnownScreens) {
     struct Case {
@@ -209,6 +206,14 @@ TEST_F(ScreenMetricsTest, EmptyDrawingAreaGetsZoomOneInsteadOfDividingByZero) {
         EXPECT_EQ(r._STAGE_RATIO, Constants::_DEFAULT_STAGE_RATIO);
         EXPECT_EQ(r.layout.scale, 1);
         EXPECT_TRUE(std::isfinite(r._STAGE_RATIO));
+    }
+}
+
+// Before start-up (and for a zoom that went wrong) a screen reads 1, never 0.
+TEST_F(ScreenMetricsTest, CameraZoomIsOneUntilStartUpSetsAPositiveOne) {
+    for (const auto& [stored, read] : {std::pair{0.0, 1.0}, {-0.5, 1.0}, {0.625, 0.625}, {1.5, 1.5}}) {
+        Constants::_CAMERA_ZOOM = stored;
+        EXPECT_EQ(ScreenMetrics::_cameraZoom(), read) << stored;
     }
 }
 

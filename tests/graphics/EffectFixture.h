@@ -31,6 +31,7 @@
 #include "fonts/GFont.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
+#include "support/GuiWorld.h"
 #include <filesystem>
 
 namespace morvi::graphics::test {
@@ -52,7 +53,7 @@ struct EffectFixture {
 
     EffectFixture() {
         start._init(800, 480);
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         platform::Picture p(8, 8);
         for (auto& c : p.rgba) c = 0xFF;
         auto db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
@@ -68,8 +69,6 @@ struct EffectFixture {
         });
     }
     ~EffectFixture() {
-        AnimationRandom::_setRandom(nullptr);
-        config::GraphicsDatabase::_setDatabase(nullptr);
         hub._dispose();
         AnimationKeeper::_collect();
     }
@@ -77,10 +76,8 @@ struct EffectFixture {
     // The text fields of the shipped fonts, and the layout of an 800 x 480 screen.
     void useFontsAndLayout() {
         if (!textEngine) textEngine = std::make_unique<platform::TtfTextEngine>(platform::FontRegistry{});
-        const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
-        fonts::GFont::_init(true, *textEngine, renderer.textures(), dir);
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(800, 480, 1);
+        testsupport::GuiWorld::fonts(*textEngine, renderer.textures());
+        testsupport::GuiWorld::layout(800, 480);
     }
     // Drawings of the whole scene: the draw-driven decorations step once each.
     void draw(int n) {

@@ -13,6 +13,7 @@
 #include "gstage/GTexture.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::graphics {
 namespace {
@@ -82,8 +83,7 @@ public:
         in.adFree = true;
         const auto metrics = foundation::ScreenMetrics::_compute(in);
         foundation::ScreenMetrics::_apply(metrics);
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
+        testsupport::GuiWorld::layout(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
     }
     ~Screen() {
         Constants::_STAGE_WIDTH = m_w;

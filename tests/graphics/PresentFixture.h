@@ -24,6 +24,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Picture.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::graphics::test {
 
@@ -48,7 +49,7 @@ struct PresentFixture {
         start._init(WIDTH, HEIGHT);
         stage()._zoom(1 / foundation::Constants::_CAMERA_ZOOM);
         stage()._setPosition(0, 0);
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         auto db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
         for (const auto& [name, field] : config::BitmapkontextNames::_fields())
             *field = db->_addTexture(std::string(name), renderer.textures().createTexture(std::string(name), picture()));
@@ -61,8 +62,6 @@ struct PresentFixture {
         AnimationRandom::_setRandom([this] { return nextRandom; });
     }
     ~PresentFixture() {
-        AnimationRandom::_setRandom(nullptr);
-        config::GraphicsDatabase::_setDatabase(nullptr);
         hub._dispose();
         AnimationKeeper::_collect();
     }

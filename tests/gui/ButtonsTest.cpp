@@ -28,6 +28,7 @@
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/text/TtfTextEngine.h"
 #include "soundEngine/SoundModel.h"
+#include "support/GuiWorld.h"
 
 using morvi::config::BitmapkontextNames;
 using morvi::gstage::UserData;
@@ -51,15 +52,12 @@ struct Widgets {
     std::shared_ptr<morvi::gstage::GraphicsDatabase> db;
     morvi::soundEngine::SoundModel sound{[this] { return rt.getTimer(); }};
 
-    double textScale = morvi::foundation::Constants::_TEXT_SCALE;
-
     Widgets() {
         // Whole design pixels for the label widths read back.
         morvi::foundation::Constants::_TEXT_SCALE = 1;
         renderer.start(morvi::platform::RendererConfig{});
-        if (!StaticManager::spritePool()) StaticManager::_init([] { return 0.5; });
-        const auto fonts = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
-        morvi::fonts::GFont::_init(true, engine, renderer.textures(), fonts);
+        morvi::testsupport::GuiWorld::pools();
+        morvi::testsupport::GuiWorld::fonts(engine, renderer.textures());
         db = std::make_shared<morvi::gstage::GraphicsDatabase>(renderer.textures());
         morvi::config::GraphicsDatabase::_setDatabase(db);
         BitmapkontextNames::plain50x50 = add("plain50x50", 50, 50);
@@ -70,15 +68,6 @@ struct Widgets {
         BitmapkontextNames::buttonWBuyWorld = add("buttonWBuyWorld", 260, 70);
         sound._init();
         rt.advanceTime(1000);  // clear of the sound gate of any earlier test
-    }
-    ~Widgets() {
-        morvi::foundation::Constants::_TEXT_SCALE = textScale;
-        morvi::config::GraphicsDatabase::_setDatabase(nullptr);
-        for (std::int32_t* id : {&BitmapkontextNames::plain50x50, &BitmapkontextNames::buttonBg1,
-                                 &BitmapkontextNames::buttonBgShell3, &BitmapkontextNames::buttonBgRec1,
-                                 &BitmapkontextNames::softCurrency, &BitmapkontextNames::buttonWBuyWorld})
-            *id = -1;
-        for (std::int32_t* id : frameIds()) *id = -1;
     }
     // The frame pictures of the bordered button, 4 x 4 each.
     void addFrame() {

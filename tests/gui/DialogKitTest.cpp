@@ -24,6 +24,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::gui {
 namespace {
@@ -42,7 +43,7 @@ struct Gui {
     GUIManager gui{LayerConfig::__DEPTH, LayerConfig::_getLayerId(), &root};
 
     Gui() {
-        if (!StaticManager::spritePool()) StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         Constants::_STAGE_WIDTH = 800;
         Constants::_STAGE_HEIGHT = 480;
         Constants::_CAMERA_ZOOM = 1;
@@ -62,8 +63,6 @@ struct Gui {
     }
     ~Gui() {
         hub._dispose();
-        config::GraphicsDatabase::_setDatabase(nullptr);
-        BitmapkontextNames::plain50x50 = BitmapkontextNames::blackBgbig = BitmapkontextNames::glowIn = -1;
     }
     platform::Node& layer(std::int32_t id) {
         const auto ids = LayerConfig::_getLayerId();

@@ -66,7 +66,6 @@ class Gallery : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("MORVI_ASSET_ROOT", buildRoot().c_str(), 1);
-        m_textScale = Constants::_TEXT_SCALE;
         Constants::_TEXT_SCALE = 1;
         gallery = std::make_unique<GuiGallery>(rt(), *screen().renderer, screen().engine, *screen().hub, 1);
         for (int i = 0; i < 400 && !gallery->ready() && !gallery->failed(); ++i) rt().step();
@@ -75,7 +74,6 @@ protected:
     void TearDown() override {
         gallery.reset();
         rt().step();
-        Constants::_TEXT_SCALE = m_textScale;
         unsetenv("MORVI_ASSET_ROOT");
     }
     static platform::HeadlessRuntime& rt() { return *screen().runtime; }
@@ -95,7 +93,6 @@ protected:
     std::string echo() const { return gallery->echo()->_getText().value_or(""); }
 
     std::unique_ptr<GuiGallery> gallery;
-    double m_textScale = 1;
 };
 
 TEST_F(Gallery, TapsReachTheButtonsThatTakeThem) {

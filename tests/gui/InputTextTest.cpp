@@ -31,7 +31,6 @@ struct Field {
     platform::HeadlessRuntime rt;
     platform::NullRenderer renderer{rt.stage()};
     platform::TtfTextEngine engine{shippedDeviceFont()};
-    double textScale = foundation::Constants::_TEXT_SCALE;
     std::unique_ptr<InputText> input;
     std::vector<std::string> changes;
 
@@ -44,10 +43,7 @@ struct Field {
         renderer.root().addChild(*input->_getGraphics());
         input->_signalChangeInput.add([this](const std::string& t) { changes.push_back(t); });
     }
-    ~Field() {
-        input.reset();
-        foundation::Constants::_TEXT_SCALE = textScale;
-    }
+    ~Field() { input.reset(); }
     platform::NativeTextInput::Services services() { return {rt, engine, renderer.textures()}; }
     platform::NativeTextInput& native() { return *input->_getGraphics(); }
     void tap(double x, double y) {

@@ -10,6 +10,7 @@
 #include "gui/StaticManager.h"
 #include "platform/data/IllegalOperationError.h"
 #include "platform/render/RenderTestScene.h"
+#include "support/GuiWorld.h"
 
 using morvi::gstage::GSpriteElementary;
 using morvi::gui::GSpriteGUI;
@@ -26,7 +27,7 @@ using morvi::platform::test::solidPicture;
 namespace {
 
 void initOnce() {
-    if (!StaticManager::spritePool()) StaticManager::_init([] { return 0.5; });
+    morvi::testsupport::GuiWorld::pools();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/text/TtfTextEngine.h"
 #include "soundEngine/SoundModel.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::gui {
 namespace {
@@ -59,7 +60,7 @@ struct Corner {
         foundation::Constants::_CAMERA_ZOOM = 1;
         rt.stage().setSize(800, 480);
         renderer.start(platform::RendererConfig{});
-        if (!StaticManager::spritePool()) StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         install();
         // Once a language is set, a new one would re-draw every label bound so
         // far, with fonts their tests may have taken down.
@@ -87,8 +88,7 @@ struct Corner {
         for (std::size_t i = 0; i < all.size(); ++i) *all[i].second = corner->ids[i];
         BitmapkontextNames::buttonBgRec2 = corner->rec2;
         BitmapkontextNames::buttonBgRec1 = corner->rec1;
-        PositionManager::_setDefinitions(MobilePositionDefinitions()._getDefinitions());
-        PositionManager::_init(800, 480, 1);
+        testsupport::GuiWorld::layout(800, 480);
         corner->install();
         corner->rt.advanceTime(1000);  // clear of the click sound's gate
         // The pointer off every widget, wherever the last test left it.

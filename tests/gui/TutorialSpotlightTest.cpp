@@ -20,6 +20,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/runtime/HeadlessRuntime.h"
+#include "support/GuiWorld.h"
 
 using morvi::config::BitmapkontextNames;
 using morvi::foundation::Constants;
@@ -64,7 +65,7 @@ struct Spotlight {
     std::unique_ptr<TutorialViewPortManager> spotlight;
 
     Spotlight() {
-        if (!StaticManager::spritePool()) StaticManager::_init([] { return 0.5; });
+        morvi::testsupport::GuiWorld::pools();
         Constants::_STAGE_WIDTH = 800;
         Constants::_STAGE_HEIGHT = 480;
         Constants::_CAMERA_ZOOM = 1;
@@ -77,12 +78,7 @@ struct Spotlight {
         scene.renderer.root().addChild(root);
         spotlight = std::make_unique<TutorialViewPortManager>(gui, hub, true);
     }
-    ~Spotlight() {
-        spotlight.reset();
-        morvi::config::GraphicsDatabase::_setDatabase(nullptr);
-        BitmapkontextNames::viewPortCircle = -1;
-        BitmapkontextNames::plain50x50 = -1;
-    }
+    ~Spotlight() { spotlight.reset(); }
     Node& layer(std::int32_t id) {
         const auto ids = LayerConfig::_getLayerId();
         return *root.getChildAt(static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin()));

@@ -9,7 +9,7 @@
 
 #include "config/GraphicsDatabase.h"
 #include "foundation/Constants.h"
-#include "foundation/SavedConstants.h"
+#include "foundation/WindowShape.h"
 #include "gstage/GSpriteGstage.h"
 #include "gui/StaticManager.h"
 #include "ingame/BossChar.h"
@@ -17,6 +17,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "support/ShippedAtlases.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::ingame {
 namespace {
@@ -27,14 +28,13 @@ TEST(BossChar, StandsInsideTheStageBesideTheGridAtEveryShape) {
     platform::HeadlessRuntime runtime;
     platform::NullRenderer renderer{runtime.stage()};
     renderer.start(platform::RendererConfig{});
-    if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+    testsupport::GuiWorld::pools();
     // The shipped pictures: their sizes are what must fit.
     testsupport::ShippedAtlases atlases(runtime, renderer.textures());
     ASSERT_TRUE(atlases.loaded());
 
     const foundation::test::WindowShape shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}, {760, 480, true}};
     for (const auto& shape : shapes) {
-        auto saved = foundation::test::saveStageAndGrid();
         foundation::test::applyWindowShape(shape);
         Constants::_X_GRID_LENGTH = 6;
         const double w = Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM;

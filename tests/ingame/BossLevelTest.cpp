@@ -39,6 +39,7 @@
 #include "platform/runtime/HeadlessRuntime.h"
 #include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::ingame::test {
 namespace {
@@ -72,29 +73,16 @@ public:
     explicit BossGame(std::uint64_t seed = 1, gstage::IGstageII* stage = nullptr)
         : pools(initPools()), stage(stage), runtime(options(seed)), profile(runtime), game(parts()) {
         renderer.start(platform::RendererConfig{});
-        const auto fonts = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "asset" / "fonts";
-        fonts::GFont::_init(true, textEngine, renderer.textures(), fonts);
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(800, 480, 1);
+        testsupport::GuiWorld::fonts(textEngine, renderer.textures());
+        testsupport::GuiWorld::layout(800, 480);
         // Pictures the test atlas lacks are drawn empty.
-        db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
-        config::GraphicsDatabase::_setDatabase(db);
-        for (const auto& [name, id] : config::BitmapkontextNames::_fields()) {
-            savedIds.push_back(*id);
-            *id = db->_addTexture(std::string(name),
-                                  renderer.textures().createTexture(std::string(name), platform::test::solidPicture(40, 40)));
-        }
+        db = testsupport::GuiWorld::pictures(renderer.textures());
         playerProfile::GoldLogic::_init();
         game.mediator.SIGNAL_LEVEL_COMPLETED.add([this](bool won, const std::string& grade) {
             results.push_back(won ? grade : "lost");
         });
     }
-    ~BossGame() {
-        game.mediator._clean();
-        config::GraphicsDatabase::_setDatabase(nullptr);
-        std::size_t i = 0;
-        for (const auto& field : config::BitmapkontextNames::_fields()) *field.second = savedIds[i++];
-    }
+    ~BossGame() { game.mediator._clean(); }
     // Frames until the move, the boss's action and the result check are over (or
     // the attempt has its result); false when it hangs.
     bool settle() {
@@ -106,7 +94,7 @@ public:
     }
 
     static bool initPools() {
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         return true;
     }
     static platform::HeadlessRuntime::Options options(std::uint64_t seed) {
@@ -174,7 +162,6 @@ public:
     platform::NullRenderer renderer{runtime.stage()};
     platform::TtfTextEngine textEngine{platform::FontRegistry{}};
     std::shared_ptr<gstage::GraphicsDatabase> db;
-    std::vector<std::int32_t> savedIds;
     playerProfile::PlayerProfile profile;
     engine::test::Game game;
     std::vector<std::string> results;

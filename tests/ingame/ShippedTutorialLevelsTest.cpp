@@ -37,7 +37,6 @@ TEST(ShippedTutorialLevels, FollowingTheHandOrTheMarkersWins) {
         {"classic/world_1/level_8", {}},
         {"classic/world_2/level_5", {}},
     };
-    const std::int32_t savedSpeed = foundation::Constants::_FISH_SHOT_SPEED;
     for (const Taught& t : levels) {
         SCOPED_TRACE(t.id);
         const std::string path = std::string(MORVI_LEVELS_DIR) + "/" + t.id + ".xml";
@@ -73,7 +72,6 @@ TEST(ShippedTutorialLevels, FollowingTheHandOrTheMarkersWins) {
         for (int i = 0; i < 200 && results.empty(); ++i) game.mediator._update();
         EXPECT_EQ(results, (std::vector<bool>{true}));
     }
-    foundation::Constants::_FISH_SHOT_SPEED = savedSpeed;
 }
 
 }  // namespace

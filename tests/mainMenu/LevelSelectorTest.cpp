@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MenuStage.h"
-#include "foundation/SavedConstants.h"
+#include "foundation/WindowShape.h"
 #include "mainMenu/levelSelector/GoldCorner.h"
 #include "mainMenu/levelSelector/LevelSelector.h"
 
@@ -223,7 +223,6 @@ TEST(GoldCorner, ItsLinesRunAlongTheWindowsFourEdges) {
     MenuStage& s = MenuStage::shared();
     const foundation::test::WindowShape shapes[] = {{1280, 720, false}, {1280, 720, true}, {1024, 768, false}, {1920, 800, false}};
     for (const auto& shape : shapes) {
-        auto saved = foundation::test::saveStageAndGrid();
         foundation::test::applyWindowShape(shape);
         const double zoom = foundation::Constants::_CAMERA_ZOOM;
         const double w = shape.width * zoom, h = shape.height * zoom;

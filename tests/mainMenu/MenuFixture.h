@@ -28,6 +28,7 @@
 #include "platform/runtime/HeadlessRuntime.h"
 #include "MenuStage.h"
 #include "soundEngine/SoundModel.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::mainMenu::test {
 
@@ -67,7 +68,7 @@ struct MenuFixture {
         Constants::_STAGE_HEIGHT = H;
         Constants::_CAMERA_ZOOM = 1;
         renderer.start(platform::RendererConfig{});
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         // The fonts of the one stage the menu tests share for the whole run.
         (void)MenuStage::shared();
         localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
@@ -78,17 +79,13 @@ struct MenuFixture {
                                       "picture" + std::to_string(reinterpret_cast<std::uintptr_t>(id)),
                                       platform::test::solidPicture(50, 50)));
         config::GraphicsDatabase::_setDatabase(db);
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(W, H, 1);
+        testsupport::GuiWorld::layout(W, H);
         gui._getLayer()._setClickable(true, 0);
         renderer.root().addChild(root);
         sound._init();
     }
     ~MenuFixture() {
         renderer.root().removeChild(root);
-        config::GraphicsDatabase::_setDatabase(nullptr);
-        for (std::int32_t* id : pictures()) *id = -1;
-        gui::PositionManager::_setDefinitions(std::nullopt);
         hub._dispose();
     }
     static std::vector<std::int32_t*> pictures() {

@@ -28,6 +28,7 @@
 #include "platform/render/RenderTestScene.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/text/TtfTextEngine.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::mainMenu::test {
 
@@ -112,7 +113,7 @@ private:
         o_metrics();
         runtime.stage().setSize(WIDTH, HEIGHT);
         renderer.start(platform::RendererConfig{});
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         db = std::make_shared<gstage::GraphicsDatabase>(renderer.textures());
         int size = 10;
         for (const auto& picture : pictures()) {
@@ -141,8 +142,7 @@ private:
         config::GraphicsDatabase::_setDatabase(db);
         const auto all = pictures();
         for (std::size_t i = 0; i < all.size(); ++i) *all[i].second = ids[i];
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(WIDTH, HEIGHT, 1);
+        testsupport::GuiWorld::layout(WIDTH, HEIGHT);
     }
 };
 

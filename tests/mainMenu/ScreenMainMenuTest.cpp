@@ -85,6 +85,20 @@ TEST(ScreenMainMenuTest, TappingTheButtonsAsksForTheirScreens) {
     }
 }
 
+TEST(ScreenMainMenuTest, TheExtrasButtonShowsTheAnimatedStudioLogoWhileTheScreenIsCurrent) {
+    Main m;
+    graphics::OstrelSmallLogo& logo = m.screen._getLogo();
+    gstage::GSpriteElementary* holder = logo._getGraphics();
+    EXPECT_TRUE(m.screen._getExtraButton()->_getGraphics()->contains(*holder));
+    EXPECT_TRUE(logo._letters().empty()) << "built only while current";
+    m.engine._show();
+    EXPECT_EQ(logo._letters().size(), 8u);
+    EXPECT_DOUBLE_EQ(holder->y(), 10) << "10 below the button's top";
+    EXPECT_FALSE(holder->mouseChildren()) << "the button's tap area takes the taps";
+    m.engine._hide();
+    EXPECT_TRUE(logo._letters().empty());
+}
+
 TEST(ScreenMainMenuTest, TheTrainingsButtonsLockedLookStillTakesTaps) {
     Main m;
     m.engine._show();

@@ -13,6 +13,7 @@
 #include "mainMenu/slider/SwipeCalculatorHorizontalOnItem.h"
 #include "mainMenu/slider/SwipeCalculatorVerticalItems.h"
 #include "mainMenu/slider/SwipeDetector.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::mainMenu {
 namespace {
@@ -21,7 +22,7 @@ using foundation::Constants;
 using test::FakeGlobalStage;
 
 void pools() {
-    if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+    testsupport::GuiWorld::pools();
 }
 
 // A detector fed a path of pointer samples: the press at the first, one

@@ -9,6 +9,7 @@
 #include "gui/StaticManager.h"
 #include "mainMenu/slider/SliderItemPrototype.h"
 #include "mainMenu/slider/SliderShopSelector.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::mainMenu {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using test::FakeGlobalStage;
 
 TEST(SliderItemPrototype, StartsActivatedUnselectedOnAPooledNode) {
-    if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+    testsupport::GuiWorld::pools();
     const std::int32_t out = gui::StaticManager::spritePool()->pointer();
     {
         SliderItemPrototype item;
@@ -46,7 +47,7 @@ struct Shop {
 
     explicit Shop(int count, bool lock = false) : slider(hub, 190, 3, 80, lock) {
         foundation::Constants::_CAMERA_ZOOM = 1;
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([] { return 0.5; });
+        testsupport::GuiWorld::pools();
         for (int i = 0; i < count; ++i) {
             items.push_back(std::make_unique<SliderItemPrototype>());
             slider._addItem(items.back().get());

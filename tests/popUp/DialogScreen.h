@@ -27,8 +27,10 @@
 #include "platform/runtime/HeadlessRuntime.h"
 #include "platform/signals/Signal.h"
 #include "platform/text/TtfTextEngine.h"
+#include "support/GuiWorld.h"
 #include "support/ShippedAtlases.h"
 #include "support/TestStateListener.h"
+#include "support/GuiWorld.h"
 
 namespace morvi::popUp::test {
 
@@ -82,9 +84,9 @@ struct DialogScreen {
         Constants::_STAGE_HEIGHT = H;
         Constants::_CAMERA_ZOOM = 1;
         fonts::GFont::_init(true, engine, renderer->textures(), buildRoot() / "asset" / "fonts");
-        if (!gui::StaticManager::spritePool()) gui::StaticManager::_init([this] { return runtime->random(); });
-        gui::PositionManager::_setDefinitions(gui::MobilePositionDefinitions()._getDefinitions());
-        gui::PositionManager::_init(W, H, 1);
+        testsupport::GuiWorld::pools();
+        testsupport::GuiWorld::planeRandom() = [this] { return runtime->random(); };
+        testsupport::GuiWorld::layout(W, H);
         localisation::Localization::_initLanguages(localisation::Localization::_LNG_ENGLISH);
         atlases = std::make_unique<testsupport::ShippedAtlases>(*runtime, renderer->textures());
         guiRoot = gui::StaticManager::_getSpriteGUI();

@@ -118,8 +118,15 @@ TEST(InGameMenu, ShowsTheLevelNumberFromOneAndFollowsTheLanguage) {
 }
 
 TEST(Notices, OkOrTheNextOnlineReportClosesThemOfflineLeavesThemOpen) {
-    auto& online = Dialogs::get().online;
-    auto& noAds = Dialogs::get().noAds;
+    // A pair of this test's own: each notice answers through its one instance,
+    // the last one made, and other tests of the run make theirs too.
+    struct Notices {
+        Seen<PopUpGoOnlineCollectAdds> online;
+        Seen<PopUpNoAdsAvaible> noAds;
+    };
+    static auto* notices = new Notices();
+    auto& online = notices->online;
+    auto& noAds = notices->noAds;
     int closed = 0;
     test::Listen onOnlineClose(online.SIGNAL_CLOSE, [&] { ++closed; });
     test::Listen onNoadsClose(noAds.SIGNAL_CLOSE, [&] { ++closed; });

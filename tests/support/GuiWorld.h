@@ -55,7 +55,15 @@ public:
     // The shipped fonts on the engine and registry given, unless a world kept
     // for the run has put its own in.
     static void fonts(platform::TtfTextEngine& engine, platform::TextureRegistry& textures, bool advanced = true) {
-        if (!fonts::GFont::m_managerText) fonts::GFont::_init(advanced, engine, textures, fontFolder());
+        const auto* installed = fonts::GFont::m_managerText.get();
+        if (!installed || installed != standingFonts()) fonts::GFont::_init(advanced, engine, textures, fontFolder());
+    }
+    // The text manager that stood when the test began (the state listener
+    // notes it); others were made during the test, on engines it may have
+    // dropped already.
+    static const void*& standingFonts() {
+        static const void* standing = nullptr;
+        return standing;
     }
 
     // Every texture id of the game, each a plain picture of its size (40 x 40

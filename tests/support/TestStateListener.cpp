@@ -1,16 +1,21 @@
 #include "support/TestStateListener.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace morvi::testsupport {
 
-std::vector<TestStateListener::Save>& TestStateListener::o_keepers() {
-    static std::vector<Save> keepers;
+std::vector<TestStateListener::Keeper>& TestStateListener::o_keepers() {
+    static std::vector<Keeper> keepers;
     return keepers;
 }
 
-bool TestStateListener::keep(Save save) {
-    o_keepers().push_back(std::move(save));
+bool TestStateListener::keep(int layer, Save save) {
+    auto& keepers = o_keepers();
+    // Kept bottom layer first, so that restoring backwards starts at the top.
+    const auto at = std::upper_bound(keepers.begin(), keepers.end(), layer,
+                                     [](int l, const Keeper& k) { return l < k.layer; });
+    keepers.insert(at, Keeper{layer, std::move(save)});
     return true;
 }
 
@@ -26,7 +31,7 @@ void TestStateListener::keepFromNow() {
 
 void TestStateListener::o_save() {
     m_restores.clear();
-    for (const Save& save : o_keepers()) m_restores.push_back(save());
+    for (const Keeper& keeper : o_keepers()) m_restores.push_back(keeper.save());
 }
 
 void TestStateListener::OnTestStart(const ::testing::TestInfo&) { o_save(); }

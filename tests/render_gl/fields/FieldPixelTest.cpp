@@ -53,11 +53,6 @@ int countNear(const Picture& p, int x0, int y0, int x1, int y1, std::uint32_t rg
 
 class FieldPixels : public platform::test::PixelScene {
 protected:
-    void TearDown() override {
-        GFont::m_managerText.reset();
-        GFont::m_managerNumber.reset();
-    }
-
     // The presets on this scene's registry, at the given text scale.
     bool openWithFonts(int width, int height, std::uint32_t background, double textScale = 1) {
         open(width, height, background);
@@ -98,8 +93,6 @@ protected:
         expectPixel(screen, x0 - 1, y0 + page.height() / 2, background << 8 | 0xFF);
         expectPixel(screen, x0 + page.width(), y0 + page.height() / 2, background << 8 | 0xFF);
     }
-
-    test::SettingsGuard settings;
     platform::TtfTextEngine engine{test::deviceFontOnly()};
 };
 

@@ -20,33 +20,6 @@
 
 namespace morvi::fonts::test {
 
-// The settings a field reads, as they were when the guard was made.
-class SettingsGuard {
-public:
-    SettingsGuard()
-        : m_textScale(foundation::Constants::_TEXT_SCALE), m_numberScale(foundation::Constants::_TEXT_NUMBER_SCALE),
-          m_dispose(foundation::Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU),
-          m_font(MTextFieldManager::CURRENT_FONT), m_offset(MTextFieldManager::OFFSET_FONT_SIZE),
-          m_systemFont(localisation::Localization::_SYSTEM_FONT_REQUIRED) {}
-    ~SettingsGuard() {
-        foundation::Constants::_TEXT_SCALE = m_textScale;
-        foundation::Constants::_TEXT_NUMBER_SCALE = m_numberScale;
-        foundation::Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU = m_dispose;
-        MTextFieldManager::CURRENT_FONT = m_font;
-        MTextFieldManager::OFFSET_FONT_SIZE = m_offset;
-        localisation::Localization::_SYSTEM_FONT_REQUIRED = m_systemFont;
-    }
-    SettingsGuard(const SettingsGuard&) = delete;
-    SettingsGuard& operator=(const SettingsGuard&) = delete;
-
-private:
-    double m_textScale, m_numberScale;
-    bool m_dispose;
-    std::string m_font;
-    double m_offset;
-    bool m_systemFont;
-};
-
 inline platform::FontRegistry deviceFontOnly() {
     platform::FontRegistry fonts;
     fonts.registerDeviceFont(platform::test::shippedFonts());
@@ -69,7 +42,6 @@ protected:
         return manager._createNewTextField(font, size, colour, std::move(filters));
     }
 
-    SettingsGuard settings;
     platform::TtfTextEngine engine{deviceFontOnly()};
     platform::TextureRegistry textures;
     MTextFieldManager manager{engine, textures, platform::test::shippedFonts()};

@@ -33,7 +33,6 @@ std::string plainText(const std::string& key) { return Localization::_getLocaliz
 }  // namespace
 
 TEST(LocalizedField, LanguageChangeRewordsInTheLanguagesFont) {
-    test::SettingsGuard settings;
     foundation::Constants::_TEXT_SCALE = 1;
     Localization::_initLanguages(Localization::_LNG_ENGLISH);
     MTextFieldManager& manager = bound().manager;
@@ -78,7 +77,6 @@ TEST(LocalizedField, LanguageChangeRewordsInTheLanguagesFont) {
 }
 
 TEST(LocalizedField, SystemFontFlagTakesEffectAtTheNextDrawing) {
-    test::SettingsGuard settings;
     Localization::_initLanguages(Localization::_LNG_ENGLISH);
     MTextField* f = bound().manager._createNewTextField(MTextFieldManager::CURRENT_FONT, 24);
     Localization::_mapAndUpdateBasic(f, "#BUTTON_SHOP");
@@ -93,13 +91,14 @@ TEST(LocalizedField, SystemFontFlagTakesEffectAtTheNextDrawing) {
 }
 
 TEST(LocalizedField, FieldsThatGoWithTheirManagerAreNotWordedAgain) {
-    test::SettingsGuard settings;
     foundation::Constants::_TEXT_SCALE = 1;
     Localization::_initLanguages(Localization::_LNG_ENGLISH);
     platform::TtfTextEngine engine{test::deviceFontOnly()};
     platform::TextureRegistry textures;
+    // A text no other test words in the shared manager: a second start-up
+    // leaves this field with its texture, which no later test may share.
     MTextField* stays = bound().manager._createNewTextField(MTextFieldManager::CURRENT_FONT, 24);
-    Localization::_mapAndUpdateBasic(stays, "#BUTTON_OK");
+    Localization::_mapAndUpdateBasic(stays, "#BUTTON_YES");
 
     // A manager of its own, and the presets started twice as a second
     // start-up does: the first presets' fields go with their manager.
@@ -117,10 +116,7 @@ TEST(LocalizedField, FieldsThatGoWithTheirManagerAreNotWordedAgain) {
 
     Localization::_disposeAllMapTextures();
     Localization::_initLanguages(Localization::_LNG_SLOVAK);
-    EXPECT_EQ(*stays->_getText(), plainText("#BUTTON_OK"));
+    EXPECT_EQ(*stays->_getText(), plainText("#BUTTON_YES"));
     EXPECT_EQ(*again->_getText(), plainText(Localization::COMPLETED) + " 50%");
     ASSERT_NE(again->texture(), nullptr);
-    GFont::m_managerText.reset();
-    GFont::m_managerNumber.reset();
-    Localization::_initLanguages(Localization::_LNG_ENGLISH);
 }

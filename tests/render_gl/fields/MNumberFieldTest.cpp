@@ -30,8 +30,6 @@ protected:
     static const platform::Texture* shown(const MNumberField& f, std::size_t slot) {
         return f._getNumbers()[slot]->texture().get();
     }
-
-    SettingsGuard settings;
     platform::TtfTextEngine engine{deviceFontOnly()};
     platform::TextureRegistry textures;
     MNumberFieldManager manager{engine, textures, platform::test::shippedFonts()};
@@ -189,8 +187,6 @@ TEST_F(NumberFieldTest, PresetsTakeTheCurrentFontWhenCalled) {
     EXPECT_EQ(plain->_getAtlasName(), "numbers_big_noodle_titling_1616777215");
     EXPECT_EQ(plain->_getNumbers().size(), 3u);
     EXPECT_TRUE(white->_disposeBitmapDataWhenLoadedOnGpu);
-    GFont::m_managerText.reset();
-    GFont::m_managerNumber.reset();
 }
 
 TEST(GlyphAtlasPacker, CellsStayApartOnTheSmallestDoublingPage) {

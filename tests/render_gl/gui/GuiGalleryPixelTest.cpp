@@ -63,7 +63,6 @@ protected:
         // The atlases lie beside the game, under the build folder.
         setenv("MORVI_ASSET_ROOT", platform::test::buildRoot().c_str(), 1);
         if (!screen().renderer) GTEST_SKIP() << "no OpenGL ES 2.0 context, pixel test skipped: " << screen().error;
-        m_textScale = Constants::_TEXT_SCALE;
         Constants::_TEXT_SCALE = 1;
         m_gallery = std::make_unique<GuiGallery>(rt(), *screen().renderer, screen().engine, *screen().hub, 1);
         for (; m_loadFrames < 400 && !m_gallery->ready() && !m_gallery->failed(); ++m_loadFrames) rt().step();
@@ -73,7 +72,6 @@ protected:
         if (!m_gallery) return;
         m_gallery.reset();
         rt().step();
-        Constants::_TEXT_SCALE = m_textScale;
         unsetenv("MORVI_ASSET_ROOT");
     }
     static platform::HeadlessRuntime& rt() { return *screen().runtime; }
@@ -93,7 +91,6 @@ protected:
     std::string status() const { return m_gallery->status()->_getText().value_or(""); }
 
     std::unique_ptr<GuiGallery> m_gallery;
-    double m_textScale = 1;
     int m_loadFrames = 0;
 };
 

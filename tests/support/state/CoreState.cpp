@@ -23,7 +23,7 @@ std::string currentLanguage() {
 using localisation::Localization;
 using playerProfile::GoldLogic;
 
-[[maybe_unused]] const bool kept = TestStateListener::keep([] {
+[[maybe_unused]] const bool kept = TestStateListener::keep(2, [] {
     return [gold = GoldLogic::_getGold(), language = currentLanguage(),
             systemFont = Localization::_SYSTEM_FONT_REQUIRED] {
         // The prices back at their defaults: offers and categories end with the test.

@@ -6,7 +6,7 @@
 namespace morvi::testsupport {
 namespace {
 
-[[maybe_unused]] const bool kept = TestStateListener::keep([] {
+[[maybe_unused]] const bool kept = TestStateListener::keep(1, [] {
     return [saved = KeptConstants{}] { saved.restore(); };
 });
 

@@ -9,7 +9,7 @@
 namespace morvi::testsupport {
 namespace {
 
-[[maybe_unused]] const bool kept = TestStateListener::keep([] {
+[[maybe_unused]] const bool kept = TestStateListener::keep(4, [] {
     return [] {
         ingame::BossManager::_init(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         graphics::AnimationRandom::_setRandom(nullptr);

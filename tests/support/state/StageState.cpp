@@ -27,12 +27,13 @@ std::vector<std::int32_t> textureIds() {
     return ids;
 }
 
-[[maybe_unused]] const bool kept = TestStateListener::keep([] {
+[[maybe_unused]] const bool kept = TestStateListener::keep(3, [] {
+    GuiWorld::standingFonts() = fonts::GFont::m_managerText.get();
     return [ids = textureIds(), database = config::GraphicsDatabase::_getDatabase(),
             positions = gui::PositionManager::m_positionRelative, text = fonts::GFont::m_managerText.get(),
             number = fonts::GFont::m_managerNumber.get(), font = fonts::MTextFieldManager::CURRENT_FONT,
             fontOffset = fonts::MTextFieldManager::OFFSET_FONT_SIZE,
-            buttonDebug = gstage::ButtonPlaceManager::DEBUG_MODE] {
+            buttonDebug = gstage::ButtonPlaceManager::DEBUG_MODE, planes = GuiWorld::planeRandom()] {
         std::size_t i = 0;
         for (const auto& field : config::BitmapkontextNames::_fields()) *field.second = ids[i++];
         config::GraphicsDatabase::_setDatabase(database);
@@ -47,7 +48,7 @@ std::vector<std::int32_t> textureIds() {
         fonts::MTextFieldManager::OFFSET_FONT_SIZE = fontOffset;
         gstage::ButtonPlaceManager::DEBUG_MODE = buttonDebug;
         gui::StaticManager::_pause(false);
-        GuiWorld::planeRandom() = nullptr;
+        GuiWorld::planeRandom() = planes;
     };
 });
 

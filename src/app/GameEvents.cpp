@@ -1,4 +1,4 @@
-#include "controller/GameEvents.h"
+#include "app/GameEvents.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 
 #include "platform/storage/StoreJson.h"
 
-namespace morvi::controller {
+namespace morvi::app {
 
 bool GameEvents::_open(const std::string& target, const platform::Runtime& runtime, std::string& error) {
     _close();
@@ -46,4 +46,4 @@ void GameEvents::_emit(const std::string& event, std::initializer_list<Field> fi
     std::fflush(s_out);
 }
 
-}  // namespace morvi::controller
+}  // namespace morvi::app

@@ -14,7 +14,7 @@
 #include "platform/data/Value.h"
 #include "platform/runtime/Runtime.h"
 
-namespace morvi::controller {
+namespace morvi::app {
 
 class GameEvents {
 public:
@@ -34,4 +34,4 @@ private:
     static inline const platform::Runtime* s_runtime = nullptr;
 };
 
-}  // namespace morvi::controller
+}  // namespace morvi::app

@@ -1,0 +1,42 @@
+#pragma once
+// The level-completed dialog's two info boxes, about its stars and about the
+// gold fish, opened and closed on what the in-game menu mediator relays from
+// the dialog: a tap on the stars or the fish opens its box (the other one
+// closes), a tap on the dialog's catcher closes them. They close with the
+// dialog too, however it was left.
+
+#include "foundation/IGlobalStage.h"
+#include "gui/GUIManager.h"
+#include "mainMenu/MainMenuInGameMediator.h"
+#include "popUp/InfoBoxStars.h"
+#include "popUp/PopUpLevelCompleted.h"
+
+namespace morvi::controller {
+
+class ResultInfoBoxesController {
+public:
+    // Everything must outlive the controller.
+    ResultInfoBoxesController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
+                              mainMenu::MainMenuInGameMediator& inGameMenu, popUp::PopUpLevelCompleted& dialog);
+    ~ResultInfoBoxesController();
+    ResultInfoBoxesController(const ResultInfoBoxesController&) = delete;
+    ResultInfoBoxesController& operator=(const ResultInfoBoxesController&) = delete;
+
+    void _showStars();
+    void _showGoldFish();
+    void _hide();
+    // Every frame: a box left open by a closed dialog goes.
+    void _update();
+
+    popUp::InfoBoxStars& _getStars() { return m_stars; }
+    popUp::InfoBoxStars& _getGoldFish() { return m_goldFish; }
+
+private:
+    mainMenu::MainMenuInGameMediator& m_inGameMenu;
+    popUp::PopUpLevelCompleted& m_dialog;
+    popUp::InfoBoxStars m_stars;
+    popUp::InfoBoxStars m_goldFish;
+    platform::SlotId m_starsSlot = 0, m_goldFishSlot = 0, m_hideSlot = 0;
+};
+
+}  // namespace morvi::controller
