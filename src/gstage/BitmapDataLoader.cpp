@@ -33,6 +33,7 @@ void BitmapDataLoader::o_decode(const std::vector<std::uint8_t>& bytes) {
     struct Job {
         std::vector<std::uint8_t> bytes;
         std::optional<platform::Picture> picture;
+        std::shared_ptr<platform::TexturePage> page;
         std::string error;
     };
     auto job = std::make_shared<Job>();
@@ -42,23 +43,25 @@ void BitmapDataLoader::o_decode(const std::vector<std::uint8_t>& bytes) {
         [job, &decoder] {
             job->picture = decoder.decode(job->bytes.data(), job->bytes.size(), job->error);
             job->bytes = {};
+            if (job->picture && job->picture->valid()) job->page = std::make_shared<platform::TexturePage>(*job->picture);
         },
         [this, job] {
             m_decoding = 0;
-            o_decoded(job->picture, job->error);
+            o_decoded(job->picture, std::move(job->page), job->error);
         });
     // Work run at once has reported already, and a listener may have released this loader.
     if (work) m_decoding = work;
 }
 
-void BitmapDataLoader::o_decoded(std::optional<platform::Picture>& picture, const std::string& error) {
+void BitmapDataLoader::o_decoded(std::optional<platform::Picture>& picture,
+                                 std::shared_ptr<platform::TexturePage> page, const std::string& error) {
     if (!picture || !picture->valid()) {
         std::fprintf(stderr, "morvi: %s is not a picture: %s\n", m_loader.path().c_str(),
                      picture ? "no pixels" : error.c_str());
         m_fault.dispatch();
         return;
     }
-    m_loaded.dispatch(std::make_shared<platform::Picture>(std::move(*picture)));
+    m_loaded.dispatch(std::make_shared<platform::Picture>(std::move(*picture)), page);
 }
 
 }  // namespace morvi::gstage

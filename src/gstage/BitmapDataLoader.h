@@ -1,6 +1,7 @@
 #pragma once
-// Reads one picture file and decodes it as soon as it is in, beside the
-// frames where the runtime allows (see Runtime::runInBackground).
+// Reads one picture file and decodes it as soon as it is in, with the page
+// the GPU is to hold made from it (premultiplied), beside the frames where
+// the runtime allows (see Runtime::runInBackground).
 
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "gstage/URLLoader2.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PictureDecoder.h"
+#include "platform/render/TexturePage.h"
 #include "platform/runtime/AssetLoader.h"
 #include "platform/signals/Signal.h"
 
@@ -17,8 +19,9 @@ namespace morvi::gstage {
 
 class BitmapDataLoader : public foundation::IDisposable {
 public:
-    // The picture itself, not a copy; it stays valid after the loader is gone.
-    using Loaded = platform::Signal<const std::shared_ptr<platform::Picture>&>;
+    // The picture itself, not a copy, and its page; both stay valid after the loader is gone.
+    using Loaded =
+        platform::Signal<const std::shared_ptr<platform::Picture>&, const std::shared_ptr<platform::TexturePage>&>;
 
     // The files and the decoder must outlive the loader.
     BitmapDataLoader(platform::AssetLoader& files, const platform::PictureDecoder& decoder);
@@ -34,7 +37,8 @@ public:
 
 private:
     void o_decode(const std::vector<std::uint8_t>& bytes);
-    void o_decoded(std::optional<platform::Picture>& picture, const std::string& error);
+    void o_decoded(std::optional<platform::Picture>& picture, std::shared_ptr<platform::TexturePage> page,
+                   const std::string& error);
     void o_cancelDecode();
 
     platform::AssetLoader& m_files;

@@ -1,6 +1,7 @@
 #include "platform/render/TexturePage.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/data/IllegalOperationError.h"
 #include "platform/runtime/WorkerPool.h"
@@ -19,7 +20,7 @@ TexturePage::TexturePage(std::int32_t width, std::int32_t height, std::function<
     : m_width(width), m_height(height) {
     if (width <= 0 || height <= 0) throw IllegalOperationError("texture page needs a picture with pixels");
     m_making = std::make_shared<Making>();
-    m_making->task = std::packaged_task<Content()>([width, height, make = std::move(make)] {
+    m_making->make = [width, height, make = std::move(make)] {
         Picture picture = make();
         if (!picture.valid() || picture.width != width || picture.height != height) {
             std::fprintf(stderr, "morvi: a %d x %d texture page was given a picture of %d x %d\n", width, height,
@@ -27,9 +28,19 @@ TexturePage::TexturePage(std::int32_t width, std::int32_t height, std::function<
             picture = Picture(width, height);
         }
         return o_premultiplied(picture, true);
-    });
-    m_pending = m_making->task.get_future();
+    };
+    m_pending = m_making->result.get_future();
     WorkerPool::shared().post([making = m_making] { making->run(); });
+}
+
+void TexturePage::Making::run() {
+    if (taken.exchange(true)) return;
+    try {
+        result.set_value(make());
+    } catch (...) {
+        result.set_exception(std::current_exception());
+    }
+    make = nullptr;
 }
 
 void TexturePage::o_adopt() const {

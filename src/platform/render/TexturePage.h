@@ -77,10 +77,9 @@ private:
     // a worker took it up is made at once instead of waiting in the queue.
     struct Making {
         std::atomic<bool> taken{false};
-        std::packaged_task<Content()> task;
-        void run() {
-            if (!taken.exchange(true)) task();
-        }
+        std::function<Content()> make;  // dropped once run, with all it holds
+        std::promise<Content> result;
+        void run();
     };
     void o_settle() const {
         if (m_pending.valid()) o_adopt();

@@ -37,7 +37,13 @@ std::shared_ptr<Texture> TextureRegistry::o_register(const std::string& id, std:
 std::shared_ptr<TextureAtlas> TextureRegistry::createAtlas(const std::string& id, const Picture& picture,
                                                            double scaleFactor) {
     m_table->claim(id);
-    auto page = std::make_shared<TexturePage>(picture);
+    return createAtlas(id, std::make_shared<TexturePage>(picture), scaleFactor);
+}
+
+std::shared_ptr<TextureAtlas> TextureRegistry::createAtlas(const std::string& id, std::shared_ptr<TexturePage> page,
+                                                           double scaleFactor) {
+    if (!page) throw IllegalOperationError("an atlas needs a page: " + id);
+    m_table->claim(id);
     m_table->pages.push_back(page);
     auto atlas = std::make_shared<TextureAtlas>(id, page, scaleFactor);
     atlas->m_registry = m_table;

@@ -34,6 +34,9 @@ public:
                                            std::function<Picture()> make, double scaleFactor = 1);
     // An atlas page; its sub-textures register as "<id>_<name>".
     std::shared_ptr<TextureAtlas> createAtlas(const std::string& id, const Picture& picture, double scaleFactor = 1);
+    // The same over a page already made (off the game's thread, say).
+    std::shared_ptr<TextureAtlas> createAtlas(const std::string& id, std::shared_ptr<TexturePage> page,
+                                              double scaleFactor = 1);
 
     // Null when there is none.
     std::shared_ptr<Texture> getTexture(const std::string& id) const;
