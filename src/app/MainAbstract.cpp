@@ -29,6 +29,7 @@
 #include "loaders/LevelLoaderXML.h"
 #include "localisation/Localization.h"
 #include "mainMenu/MainMenuMediator.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
 #include "utils/analytics/AnalyticsHelper.h"
@@ -545,7 +546,7 @@ std::shared_ptr<loaders::CategoryDef> MainAbstract::o_firstCategory() const {
 void MainAbstract::o_startupFailed(const std::string& what) {
     if (m_startupError || m_initialized) return;
     m_startupError = "MORVI cannot start: " + what + ".";
-    std::fprintf(stderr, "morvi: start-up stopped: %s\n", what.c_str());
+    platform::debugLog("app", "start-up stopped: %s", what.c_str());
     QueueCallFunction::_deactivate();
     if (m_loadingOnGPU) m_loadingOnGPU->_dispose();
     m_loadingOnGPU.reset();

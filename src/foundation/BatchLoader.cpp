@@ -1,8 +1,8 @@
 #include "foundation/BatchLoader.h"
 
-#include <cstdio>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::foundation {
 
@@ -113,7 +113,7 @@ void BatchLoader::o_finish(LoadElement& element, std::optional<LoadedData::Paylo
     if (payload) {
         m_results->emplace_back(std::move(*payload), std::move(element._userData));
     } else {
-        std::fprintf(stderr, "morvi: load failed: %s (%s)\n", element._url.c_str(), reason.c_str());
+        platform::debugLog("loading", "load failed: %s (%s)", element._url.c_str(), reason.c_str());
     }
     o_continue();
 }
@@ -121,7 +121,7 @@ void BatchLoader::o_finish(LoadElement& element, std::optional<LoadedData::Paylo
 void BatchLoader::o_failed(std::uint64_t key, const std::string& reason) {
     auto it = m_loading.find(key);
     if (it == m_loading.end()) return;
-    std::fprintf(stderr, "morvi: load failed: %s (%s)\n", it->second._url.c_str(), reason.c_str());
+    platform::debugLog("loading", "load failed: %s (%s)", it->second._url.c_str(), reason.c_str());
     m_loading.erase(it);
     --m_loadsInProgress;
     o_continue();

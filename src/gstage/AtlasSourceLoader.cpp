@@ -1,9 +1,9 @@
 #include "gstage/AtlasSourceLoader.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "gstage/AtlasCreator.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::gstage {
 
@@ -46,8 +46,8 @@ void AtlasSourceLoader::o_onDefinition(const std::shared_ptr<AtlasDefinition>& d
     m_definitionLoader.reset();
     m_definition = definition;
     if (!isInsideFolder(definition->_imagePath)) {
-        std::fprintf(stderr, "morvi: %s%s.xml: imagePath \"%s\" leaves the atlas folder\n", m_folder.c_str(),
-                     m_name.c_str(), definition->_imagePath.c_str());
+        platform::debugLog("textures", "%s%s.xml: imagePath \"%s\" leaves the atlas folder", m_folder.c_str(),
+                           m_name.c_str(), definition->_imagePath.c_str());
         o_fail();
         return;
     }
@@ -65,7 +65,7 @@ void AtlasSourceLoader::o_onPicture(const std::shared_ptr<platform::Picture>& pi
     m_pictureLoader.reset();
     if (const std::string error = AtlasCreator::checkSprites(*m_definition->_xml, picture->width, picture->height);
         !error.empty()) {
-        std::fprintf(stderr, "morvi: %s%s.xml: %s\n", m_folder.c_str(), m_name.c_str(), error.c_str());
+        platform::debugLog("textures", "%s%s.xml: %s", m_folder.c_str(), m_name.c_str(), error.c_str());
         o_fail();
         return;
     }

@@ -1,6 +1,7 @@
 #include "gstage/BitmapDataLoader.h"
 
-#include <cstdio>
+#include "platform/debug/debugLog.h"
+
 
 namespace morvi::gstage {
 
@@ -56,8 +57,8 @@ void BitmapDataLoader::o_decode(const std::vector<std::uint8_t>& bytes) {
 void BitmapDataLoader::o_decoded(std::optional<platform::Picture>& picture,
                                  std::shared_ptr<platform::TexturePage> page, const std::string& error) {
     if (!picture || !picture->valid()) {
-        std::fprintf(stderr, "morvi: %s is not a picture: %s\n", m_loader.path().c_str(),
-                     picture ? "no pixels" : error.c_str());
+        platform::debugLog("loading", "%s is not a picture: %s", m_loader.path().c_str(),
+                           picture ? "no pixels" : error.c_str());
         m_fault.dispatch();
         return;
     }

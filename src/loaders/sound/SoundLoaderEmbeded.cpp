@@ -1,6 +1,7 @@
 #include "loaders/sound/SoundLoaderEmbeded.h"
 
-#include <cstdio>
+#include "platform/debug/debugLog.h"
+
 #include <unordered_map>
 #include <utility>
 
@@ -30,7 +31,7 @@ void SoundLoaderEmbeded::_load(std::int32_t /*loadCanals*/) {
                 std::shared_ptr<platform::AudioSound> decodedSound =
                     sound.data ? audio->decode(std::span<const std::uint8_t>(sound.data, sound.size)) : nullptr;
                 if (!decodedSound) {
-                    std::fprintf(stderr, "morvi: compiled-in sound does not decode: %s\n", sound.name);
+                    platform::debugLog("audio", "compiled-in sound does not decode: %s", sound.name);
                     continue;
                 }
                 (*decoded)[sound.name] = std::move(decodedSound);

@@ -1,9 +1,9 @@
 #include "platform/render/TexturePage.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/WorkerPool.h"
 
 namespace morvi::platform {
@@ -23,8 +23,8 @@ TexturePage::TexturePage(std::int32_t width, std::int32_t height, std::function<
     m_making->make = [width, height, make = std::move(make)] {
         Picture picture = make();
         if (!picture.valid() || picture.width != width || picture.height != height) {
-            std::fprintf(stderr, "morvi: a %d x %d texture page was given a picture of %d x %d\n", width, height,
-                         picture.width, picture.height);
+            debugLog("renderer", "a %d x %d texture page was given a picture of %d x %d", width, height,
+                     picture.width, picture.height);
             picture = Picture(width, height);
         }
         return o_premultiplied(picture, true);

@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/ExitSignals.h"
 #include "platform/runtime/WorkerPool.h"
 
@@ -94,7 +95,7 @@ void Runtime::queueLifecycle(Lifecycle what) { m_queue.push_back(Queued{false, S
 void Runtime::quitOnExitSignal() {
     const int signal = ExitSignals::take();
     if (signal == 0 || m_exitRequested) return;
-    std::fprintf(stderr, "morvi: %s: saving and quitting\n", ExitSignals::name(signal));
+    debugLog("runtime", "%s: saving and quitting", ExitSignals::name(signal));
     queueLifecycle(Lifecycle::Exiting);
 }
 
@@ -158,7 +159,7 @@ void Runtime::guarded(const std::function<void()>& work) {
 }
 
 void Runtime::reportUncaught(const std::string& what) {
-    std::fprintf(stderr, "morvi: uncaught error: %s\n", what.c_str());
+    debugLog("runtime", "uncaught error: %s", what.c_str());
     if (uncaughtError.numListeners() == 0) {
         exit(1);
         return;
