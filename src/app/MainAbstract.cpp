@@ -391,7 +391,8 @@ void MainAbstract::o_createProfile() {
         m_playerProfile =
             playerProfile::PlayerProfile::_getDefaultPlayerProfile(*m_mainDatabase, *m_categoryDefs, m_runtime);
         m_localStorage->_firstRunCompleted();
-        o_saveProfile();
+        // Written beside the frames: a first start waits for no disk.
+        o_autoSave();
     } else {
         m_playerProfile = std::make_unique<playerProfile::PlayerProfile>(m_runtime);
         m_playerProfile->_initPlayerProfile(

@@ -52,12 +52,16 @@ void AtlasSourceLoader::o_onDefinition(const std::shared_ptr<AtlasDefinition>& d
         return;
     }
     m_pictureLoader = std::make_unique<BitmapDataLoader>(m_files, m_decoder);
-    m_pictureLoader->_loaded().add([this](const std::shared_ptr<platform::Picture>& picture) { o_onPicture(picture); });
+    m_pictureLoader->_loaded().add(
+        [this](const std::shared_ptr<platform::Picture>& picture, const std::shared_ptr<platform::TexturePage>& page) {
+            o_onPicture(picture, page);
+        });
     m_pictureLoader->_fault().add([this] { o_fail(); });
     m_pictureLoader->_load(m_folder + definition->_imagePath);
 }
 
-void AtlasSourceLoader::o_onPicture(const std::shared_ptr<platform::Picture>& picture) {
+void AtlasSourceLoader::o_onPicture(const std::shared_ptr<platform::Picture>& picture,
+                                    const std::shared_ptr<platform::TexturePage>& page) {
     m_pictureLoader.reset();
     if (const std::string error = AtlasCreator::checkSprites(*m_definition->_xml, picture->width, picture->height);
         !error.empty()) {
@@ -66,6 +70,7 @@ void AtlasSourceLoader::o_onPicture(const std::shared_ptr<platform::Picture>& pi
         return;
     }
     auto source = std::make_shared<AtlasSource>(std::move(m_definition), picture);
+    source->_page = page;
     // A copy: a listener may release this loader while it is told.
     const std::string name = m_name;
     m_loaded.dispatch(name, source);

@@ -98,7 +98,7 @@ void TextureCreator::o_onAtlas(const std::string& atlasName, const std::shared_p
     auto done = m_atlasLoaders.extract(atlasName);
     m_sources[atlasName] = source;
     source->_atlas = m_atlasCreator._createAtlas(atlasName, *source->_atlasDefinition->_xml,
-                                                 *source->_atlasBitmapData, m_scaleFactor);
+                                                 *source->_atlasBitmapData, m_scaleFactor, std::move(source->_page));
     if (m_disposeBitmapDataSources) {
         source->_atlasBitmapData.reset();
         source->_atlas->page()->releasePixels();

@@ -426,6 +426,9 @@ SdlAudio::~SdlAudio() {
 
 std::shared_ptr<AudioSound> SdlAudio::decode(std::span<const std::uint8_t> bytes) {
     if (!m_mixer->open || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    // One decode at a time: the mixer starts its decoders on first use.
+    static std::mutex decoding;
+    const std::lock_guard<std::mutex> lock(decoding);
     // Opening it checks the bytes as far as the decoder's first frame.
     if (const double length = longSoundLength(bytes); length > 0)
         return std::make_shared<SdlSound>(m_mixer, bytes, length);

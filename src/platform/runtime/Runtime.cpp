@@ -9,6 +9,7 @@
 
 #include "platform/debug/debugLog.h"
 #include "platform/runtime/ExitSignals.h"
+#include "platform/runtime/WorkerPool.h"
 
 namespace morvi::platform {
 
@@ -35,6 +36,52 @@ bool Runtime::clearTimeout(TimerId id) {
     return true;
 }
 
+TimerId Runtime::runInBackground(std::function<void()> work, std::function<void()> done) {
+    if (!m_workers) {
+        work();
+        done();
+        return 0;
+    }
+    const TimerId id = m_nextTimer++;
+    m_waitingDone.emplace(id, std::move(done));
+    {
+        const std::lock_guard<std::mutex> lock(m_finished->mutex);
+        m_finished->running.insert(id);
+    }
+    WorkerPool::shared().post([id, finished = m_finished, work = std::move(work)] {
+        work();
+        {
+            const std::lock_guard<std::mutex> lock(finished->mutex);
+            finished->running.erase(id);
+            finished->ids.push_back(id);
+        }
+        finished->ended.notify_all();
+    });
+    return id;
+}
+
+bool Runtime::cancelBackground(TimerId id) {
+    if (m_waitingDone.erase(id) == 0) return false;
+    std::unique_lock<std::mutex> lock(m_finished->mutex);
+    m_finished->ended.wait(lock, [&] { return m_finished->running.count(id) == 0; });
+    return true;
+}
+
+void Runtime::deliverFinished() {
+    std::vector<TimerId> ids;
+    {
+        const std::lock_guard<std::mutex> lock(m_finished->mutex);
+        ids.swap(m_finished->ids);
+    }
+    for (const TimerId id : ids) {
+        auto it = m_waitingDone.find(id);
+        if (it == m_waitingDone.end()) continue;  // cancelled
+        std::function<void()> done = std::move(it->second);
+        m_waitingDone.erase(it);
+        guarded(done);
+    }
+}
+
 void Runtime::exit(int code) {
     if (m_exitRequested) return;
     m_exitRequested = true;
@@ -54,6 +101,7 @@ void Runtime::quitOnExitSignal() {
 
 void Runtime::runFrame() {
     deliverQueued();
+    deliverFinished();
     runDueTimers();
     guarded([this] { m_stage.deliverFrame(); });
     ++m_frameCount;

@@ -95,6 +95,8 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
         return nullptr;
     }
     std::unique_ptr<SdlRuntime> rt(new SdlRuntime());
+    // A window runs in real time: loading work goes beside the frames.
+    rt->useWorkers();
     rt->m_settingsFolder = options.settingsFolder;
     std::int32_t width = options.width, height = options.height;
     bool fullScreen = options.fullscreen;
