@@ -19,6 +19,7 @@
 #include "ingame/InGameGUI.h"
 #include "ingame/MediatorShowSolution.h"
 #include "foundation/Constants.h"
+#include "foundation/ProgressStatus.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/QueueCallFunction.h"
 #include "graphics/animations/AnimationRandom.h"
@@ -39,6 +40,7 @@ namespace morvi::app {
 namespace {
 
 using foundation::Constants;
+using foundation::ProgressStatus;
 using foundation::QueueCallFunction;
 using localisation::Localization;
 
@@ -460,11 +462,12 @@ void MainAbstract::o_setStatusOnFromProfile() {
         menu._setLevelsOnWorld(id, m_playerProfile->_getWorldLevelsCompleted(id),
                                m_playerProfile->_getWorldLevelsTotal(id));
         const std::string readyParent = loaders::MainDataBase::_getParentIdbyById(lastReady);
-        if (status == "COMPLETED") menu._selectLevelLastInWorld(id);
-        else if (status != "LOCKED" && lastReady != firstLevel) menu._selectLevelInWorld(readyParent, lastReady, false);
+        if (status == ProgressStatus::COMPLETED) menu._selectLevelLastInWorld(id);
+        else if (status != ProgressStatus::LOCKED && lastReady != firstLevel)
+            menu._selectLevelInWorld(readyParent, lastReady, false);
         if (lastReady != firstLevel) menu._selectWorld(readyParent, false);
         if (maxPlayed == firstLevel) menu._selectLevelInWorld(worldZero, firstLevel, false);
-        if (status == "COMPLETED") menu._hide();
+        if (status == ProgressStatus::COMPLETED) menu._hide();
     }
 }
 
@@ -642,7 +645,8 @@ void MainAbstract::o_changeLevelStatus(const std::string& levelId, const std::st
     if (!m_mainMenuMediator) return;
     m_mainMenuMediator->_setLevelStatus(levelId, m_playerProfile->_getLevelStatus(levelId),
                                         m_playerProfile->_getLevelAchievements(levelId).value_or("none"));
-    if (state == "READY_TO_BUY" || state == "READY_TO_PLAY") m_mainMenuMediator->_selectLevelD(levelId, false);
+    if (state == ProgressStatus::READY_TO_BUY || state == ProgressStatus::READY_TO_PLAY)
+        m_mainMenuMediator->_selectLevelD(levelId, false);
 }
 
 void MainAbstract::o_changeLevelAchievements(const std::string& levelId) {

@@ -3,6 +3,7 @@
 #include "app/GameEvents.h"
 #include "engine/gameLogic/GameLogicClassic.h"
 #include "engine/gameLogic/ScoreCalculator.h"
+#include "foundation/ProgressStatus.h"
 #include "mainMenu/CurrentPath.h"
 #include "mainMenu/ScreenDefault.h"
 #include "playerProfile/GoldLogic.h"
@@ -13,6 +14,7 @@ namespace morvi::controller {
 namespace {
 
 using app::GameEvents;
+using foundation::ProgressStatus;
 
 void pauseSounds(bool pause) {
     auto* sound = soundEngine::SoundModel::_getInstance();
@@ -68,15 +70,17 @@ void LevelFlowController::_startLevelFromMenu(const std::string& levelId) {
     if (mainMenu::MainMenuMediator* menu = m_shell.menu())
         menu->_changeScreen(loaders::MainDataBase::_getParentIdbyById(levelId), mainMenu::ScreenDefault::TYPE_START);
     // A level ready to buy opens at a price of 0 coins.
-    if (profile._getLevelStatus(levelId) == "READY_TO_BUY") profile._setLevelStatus(levelId, "READY_TO_PLAY");
+    if (profile._getLevelStatus(levelId) == ProgressStatus::READY_TO_BUY)
+        profile._setLevelStatus(levelId, ProgressStatus::READY_TO_PLAY);
     const std::string status = profile._getLevelStatus(levelId);
-    if (status == "READY_TO_PLAY" || status == "COMPLETED") m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
+    if (status == ProgressStatus::READY_TO_PLAY || status == ProgressStatus::COMPLETED)
+        m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
 }
 
 void LevelFlowController::_buyWorld(const std::string& worldId) {
     if (!playerProfile::GoldLogic::_canBuyByProductId(worldId)) return;
     playerProfile::GoldLogic::_buyByProductId(worldId);
-    m_services.profile._setWorldStatus(worldId, "READY_TO_PLAY");
+    m_services.profile._setWorldStatus(worldId, ProgressStatus::READY_TO_PLAY);
 }
 
 // ---------------------------------------------------------------- the level
@@ -142,7 +146,7 @@ bool LevelFlowController::o_nextLevelOpened(const std::string& levelId) const {
             world && !world->_levels.empty())
             next = world->_levels.front();
     const std::optional<std::string> nextId = next ? database._getID(next) : std::nullopt;
-    return nextId && m_services.profile._getLevelStatus(*nextId) != "LOCKED";
+    return nextId && m_services.profile._getLevelStatus(*nextId) != ProgressStatus::LOCKED;
 }
 
 // ---------------------------------------------------------------- the in-game menu and the result
@@ -233,7 +237,7 @@ void LevelFlowController::o_restartLevel() {
     playerProfile::PlayerProfile& profile = m_services.profile;
     const std::string& levelId = *m_levelExecute->_getCurrentLevelID();
     // Restarts count only until the level's first win.
-    if (profile._getLevelStatus(levelId) != "COMPLETED")
+    if (profile._getLevelStatus(levelId) != ProgressStatus::COMPLETED)
         profile._setLevelTryToCompleted(levelId, profile._getLevelTryToCompleted(levelId) + 1);
     m_levelExecute->_reset();
     o_backIntoLevel();

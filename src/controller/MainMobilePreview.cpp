@@ -162,8 +162,11 @@ void MainMobilePreview::o_createLevelFlow() {
     shell.hideMainMenu = [this] { o_hideMainMenu(); };
     shell.collectOffered = [this] { return m_adsManager && m_adsManager->_isVideoAdReady(); };
     shell.collect = [this] { o_collectFromAdvertisement(); };
-    // The corner buttons that go with where the player is.
     shell.stateChanged = [this](std::int32_t state) {
+        // The pause menu hides the tutorial's hands and message until play goes on.
+        if (m_levelProgressController)
+            m_levelProgressController->_setCovered(state == LevelFlowController::STATE_IN_GAME_MENU);
+        // The corner buttons that go with where the player is.
         if (!m_cornerButtons) return;
         using Place = CornerButtonsController::Place;
         m_cornerButtons->_showFor(state == LevelFlowController::STATE_MAIN_MENU      ? Place::Menus
