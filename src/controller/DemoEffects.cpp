@@ -1,6 +1,5 @@
 #include "controller/DemoEffects.h"
 
-#include <cstdio>
 #include <tuple>
 
 #include "config/BitmapkontextNames.h"
@@ -31,6 +30,7 @@
 #include "gstage/LayerDepthConfiguration.h"
 #include "gui/LayerConfig.h"
 #include "gui/StaticManager.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/GoldLogic.h"
 
 namespace morvi::controller {
@@ -153,8 +153,8 @@ void DemoEffects::_update() {
     if (frame == 0) {
         o_clearDecorations();
         o_label(m_scenes[index].name);
-        std::fprintf(stderr, "demo-effects: '%s' from frame %llu\n", m_scenes[index].name.c_str(),
-                     static_cast<unsigned long long>(m_runtime.frameCount()));
+        platform::debugLog("demo", "'%s' from frame %llu", m_scenes[index].name.c_str(),
+                           static_cast<unsigned long long>(m_runtime.frameCount()));
     }
     m_scenes[index].step(frame);
     ++m_frame;

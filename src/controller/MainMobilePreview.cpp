@@ -1,7 +1,5 @@
 #include "controller/MainMobilePreview.h"
 
-#include <cstdio>
-
 #include "app/GameEvents.h"
 #include "controller/DemoRegistry.h"
 #include "controller/TextOnScreen.h"
@@ -10,6 +8,7 @@
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
 #include "mainMenu/CurrentPath.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/SoundModel.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
@@ -312,7 +311,7 @@ void MainMobilePreview::o_aplicationInicialized() {
     if (!demo) {
         o_showMainMenu();
     } else if (!demo->open(*this, *m_options)) {
-        std::fprintf(stderr, "morvi: the developer view '%s' could not open\n", demo->name);
+        platform::debugLog("demo", "the developer view '%s' could not open", demo->name);
         m_runtime.exit(2);
     }
     if (m_coinCounter) m_coinCounter->_activate(true);
