@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "app/EmbededTextures.h"
 #include "interfaces/IMainMenuMediator.h"
 #include "app/StartupLoadingDisplaylist.h"
@@ -98,6 +99,10 @@ public:
     platform::Node* _getGuiNode() const { return m_guiNode.get(); }
     // Start-up ended on a failed load; the reason as shown.
     const std::optional<std::string>& _getStartupError() const { return m_startupError; }
+    // What the base has made, for the controllers; from the final-init step
+    // on (before it, the profile, the level database or the game core are
+    // missing: an IllegalOperationError).
+    AppServices _services();
 
 protected:
     // --- Hooks (Parts of the controller fill them) ---
@@ -123,7 +128,7 @@ protected:
     // the queue go on at once.
     virtual std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator();
 
-    // --- Plug points for subsystems that are not in the game yet ---
+    // --- Plug points for the device services: the controller fills them ---
     // Starts loading the sounds and calls o_soundLoaded when they are in, or
     // o_startupFailed when a sound list cannot be read. Without sound playback
     // (or with sounds off) the sound database is empty and comes on a later frame.
