@@ -19,6 +19,7 @@
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlPictureDecoder.h"
@@ -39,7 +40,7 @@ public:
 };
 
 void tapCell(platform::HeadlessRuntime& runtime, std::int32_t x, std::int32_t y) {
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     runtime.pointerDown(Constants::_getPixelX(x) / zoom, Constants::_getPixelY(y) / zoom);
     runtime.step();
     runtime.pointerUp(Constants::_getPixelX(x) / zoom, Constants::_getPixelY(y) / zoom);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../tests/support/LevelTreeFixture.h"
+#include "foundation/ProgressStatus.h"
 #include "loaders/MainDataBase.h"
 #include "platform/runtime/HeadlessRuntime.h"
 #include "playerProfile/PlayerProfile.h"
@@ -24,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using morvi::foundation::ProgressStatus;
 using morvi::loaders::CategoryList;
 using morvi::loaders::MainDataBase;
 using morvi::platform::HeadlessRuntime;
@@ -122,7 +124,7 @@ void BM_LoadAndMigrateOldProfile(benchmark::State& state) {
         for (int world = 0; world < 6 && played < 120; ++world)
             for (int j = 0; j < morvi::testsupport::LevelTreeFixture::LEVELS_PER_WORLD[world] && played < 120; ++j, ++played) {
                 const std::string id = "classic/world_" + std::to_string(world) + "/level_" + std::to_string(j);
-                old._setLevelStatus(id, "COMPLETED");
+                old._setLevelStatus(id, ProgressStatus::COMPLETED);
                 old._setLevelAchievements(id, played % 3 ? "ach3" : "ach4");
                 old._setPlayerLastReadyToBuyLevel(id);
                 old._setPlayerMaxLevelPlayed(id);

@@ -136,8 +136,10 @@ void BM_WorldStripFlung(benchmark::State& state, bool realAtlases) {
     mainMenu::WorldSelector strip(m.hub, m.runtime, m.gui);
     for (int i = 0; i < 7; ++i) {
         const std::string id = "classic/world_" + std::to_string(i);
-        strip._addWorldItem(id, id, "world1Icon", i == 6 ? "comingSoon" : "playAble");
-        strip._setWorldItemStatus(id, i < 2 ? "READY_TO_PLAY" : "READY_TO_BUY");
+        using mainMenu::WorldItemAbstract;
+        strip._addWorldItem(id, id, "world1Icon",
+                            i == 6 ? WorldItemAbstract::TYPE_COMING_SOON : WorldItemAbstract::TYPE_PLAYEABLE);
+        strip._setWorldItemStatus(id, i < 2 ? WorldItemAbstract::READY_TO_PLAY : WorldItemAbstract::READY_TO_BUY);
     }
     strip._init();
     strip._activated();

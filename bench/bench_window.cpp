@@ -38,6 +38,7 @@
 #include "controller/MainMobileRelease.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/render/GlesRenderer.h"
 #include "platform/render/SdlPictureDecoder.h"
@@ -101,7 +102,7 @@ double percentile(std::vector<double> values, double p) {
 }
 
 void tapCell(platform::SdlRuntime& runtime, Pacer& pacer, std::int32_t x, std::int32_t y) {
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     const double sx = Constants::_getPixelX(x) / zoom, sy = Constants::_getPixelY(y) / zoom;
     runtime.injectInput(platform::StageEvent{platform::StageEvent::MOUSE_DOWN, sx, sy, 0, 0, {}});
     pacer.frame();

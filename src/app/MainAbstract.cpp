@@ -18,6 +18,8 @@
 #include "ingame/InGameGUI.h"
 #include "ingame/MediatorShowSolution.h"
 #include "foundation/Constants.h"
+#include "foundation/ProgressStatus.h"
+#include "foundation/ScreenMetrics.h"
 #include "foundation/QueueCallFunction.h"
 #include "graphics/animations/AnimationRandom.h"
 #include "graphics/mediators/InGameViewMediator.h"
@@ -37,6 +39,7 @@ namespace morvi::app {
 namespace {
 
 using foundation::Constants;
+using foundation::ProgressStatus;
 using foundation::QueueCallFunction;
 using localisation::Localization;
 
@@ -155,7 +158,7 @@ void MainAbstract::o_initPlexoGStageGFonts() {
 
 void MainAbstract::o_plexoGstageGfontsInicialized() {
     m_gStage = m_gStageStart->_gStageInGame();
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     m_gStage->_zoom(1 / zoom);
     m_gStage->_setPosition(0, 0);
 
@@ -447,11 +450,12 @@ void MainAbstract::o_setStatusOnFromProfile() {
         menu._setLevelsOnWorld(id, m_playerProfile->_getWorldLevelsCompleted(id),
                                m_playerProfile->_getWorldLevelsTotal(id));
         const std::string readyParent = loaders::MainDataBase::_getParentIdbyById(lastReady);
-        if (status == "COMPLETED") menu._selectLevelLastInWorld(id);
-        else if (status != "LOCKED" && lastReady != firstLevel) menu._selectLevelInWorld(readyParent, lastReady, false);
+        if (status == ProgressStatus::COMPLETED) menu._selectLevelLastInWorld(id);
+        else if (status != ProgressStatus::LOCKED && lastReady != firstLevel)
+            menu._selectLevelInWorld(readyParent, lastReady, false);
         if (lastReady != firstLevel) menu._selectWorld(readyParent, false);
         if (maxPlayed == firstLevel) menu._selectLevelInWorld(worldZero, firstLevel, false);
-        if (status == "COMPLETED") menu._hide();
+        if (status == ProgressStatus::COMPLETED) menu._hide();
     }
 }
 
@@ -546,7 +550,7 @@ void MainAbstract::o_startupFailed(const std::string& what) {
     m_loadingOnGPU.reset();
     m_loadingOnCPU.reset();
     if (fonts::GFont::m_managerText) {
-        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        const double zoom = foundation::ScreenMetrics::_cameraZoom();
         m_errorField = fonts::GFont::_getFontMorviSolid(24);
         m_errorField->_width(static_cast<std::int32_t>(Constants::_STAGE_WIDTH * zoom));
         m_errorField->_alignC();
@@ -629,7 +633,8 @@ void MainAbstract::o_changeLevelStatus(const std::string& levelId, const std::st
     if (!m_mainMenuMediator) return;
     m_mainMenuMediator->_setLevelStatus(levelId, m_playerProfile->_getLevelStatus(levelId),
                                         m_playerProfile->_getLevelAchievements(levelId).value_or("none"));
-    if (state == "READY_TO_BUY" || state == "READY_TO_PLAY") m_mainMenuMediator->_selectLevelD(levelId, false);
+    if (state == ProgressStatus::READY_TO_BUY || state == ProgressStatus::READY_TO_PLAY)
+        m_mainMenuMediator->_selectLevelD(levelId, false);
 }
 
 void MainAbstract::o_changeLevelAchievements(const std::string& levelId) {

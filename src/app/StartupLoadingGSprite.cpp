@@ -5,6 +5,7 @@
 #include "app/EmbededTextures.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 
 namespace morvi::app {
@@ -42,7 +43,7 @@ void StartupLoadingGSprite::o_makeClassFields() {
 StartupLoadingGSprite::StartupLoadingGSprite(platform::Runtime& runtime, platform::Renderer& renderer)
     : m_runtime(runtime), m_renderer(renderer) {
     o_makeClassFields();
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     const double W = Constants::_STAGE_WIDTH * zoom;
     const double H = Constants::_STAGE_HEIGHT * zoom;
     const double fullH = Constants::_STAGE_HEIGHT_REAL * zoom;

@@ -11,6 +11,7 @@
 #include "graphics/skins/SkinManager.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "graphics/animations/AnimationKeeper.h"
 #include "graphics/animations/AnimationPicture.h"
 #include "graphics/animations/EletricParticle.h"
@@ -119,7 +120,7 @@ DemoEffects::DemoEffects(platform::Runtime& runtime, gstage::GStageII& stage, gu
     m_backdrop->_layerIndex(LayerDepthConfiguration::BACKGROUND);
     m_backdrop->_setPivotOnTextureByPercent(0, 0);
     m_backdrop->_setTexture(g::AnimationPicture::_texture(config::BitmapkontextNames::mainBackGroundClassic));
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     m_backdrop->_width(Constants::_STAGE_WIDTH * zoom);
     m_backdrop->_height(Constants::_STAGE_HEIGHT * zoom);
     m_stage._addGraphics(*m_backdrop);

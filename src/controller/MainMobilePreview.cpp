@@ -12,6 +12,7 @@
 #include "engine/gameLogic/ScoreCalculator.h"
 #include "mainMenu/CurrentPath.h"
 #include "foundation/Constants.h"
+#include "foundation/ProgressStatus.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
@@ -28,6 +29,7 @@ namespace {
 
 using app::GameEvents;
 using foundation::Constants;
+using foundation::ProgressStatus;
 
 constexpr double kMemoryConfirmedBytes = 250.0 * 1024 * 1024;
 
@@ -154,16 +156,17 @@ void MainMobilePreview::o_startLevelFromMenu(const std::string& levelId) {
     if (mainMenu::MainMenuMediator* menu = _getMainMenu())
         menu->_changeScreen(loaders::MainDataBase::_getParentIdbyById(levelId), mainMenu::ScreenDefault::TYPE_START);
     // A level ready to buy opens at a price of 0 coins.
-    if (m_playerProfile->_getLevelStatus(levelId) == "READY_TO_BUY")
-        m_playerProfile->_setLevelStatus(levelId, "READY_TO_PLAY");
+    if (m_playerProfile->_getLevelStatus(levelId) == ProgressStatus::READY_TO_BUY)
+        m_playerProfile->_setLevelStatus(levelId, ProgressStatus::READY_TO_PLAY);
     const std::string status = m_playerProfile->_getLevelStatus(levelId);
-    if (status == "READY_TO_PLAY" || status == "COMPLETED") m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
+    if (status == ProgressStatus::READY_TO_PLAY || status == ProgressStatus::COMPLETED)
+        m_levelExecute->_selectedLevelIdFromMainMenu(levelId);
 }
 
 void MainMobilePreview::o_buyWorld(const std::string& worldId) {
     if (!m_playerProfile || !playerProfile::GoldLogic::_canBuyByProductId(worldId)) return;
     playerProfile::GoldLogic::_buyByProductId(worldId);
-    m_playerProfile->_setWorldStatus(worldId, "READY_TO_PLAY");
+    m_playerProfile->_setWorldStatus(worldId, ProgressStatus::READY_TO_PLAY);
 }
 
 void MainMobilePreview::o_levelPreparing(const std::string&) {
@@ -213,9 +216,23 @@ void MainMobilePreview::o_levelCompleted(const std::string& levelId, const std::
     m_inGameMenu->_levelCompleted(levelId, oldResult, newResult, buyable, victoryCurrent, victoryFirstTimes,
                                   victoryAllTime, addGold.value_or(std::vector<std::int32_t>{}), worldCompleted,
                                   worldCompletedFirstTime, collect);
+    // After a loss the next button leads on only to a level already opened.
+    m_popUpLevelCompleted->_showNext(victoryCurrent || o_nextLevelOpened(levelId));
     m_popUpLevelCompleted->_activate(true);
     if (mainMenu::MainMenuMediator* menu = _getMainMenu())
         m_leaderBoardController->_levelCompleted(menu->_playerCurrenPosition());
+}
+
+bool MainMobilePreview::o_nextLevelOpened(const std::string& levelId) const {
+    const loaders::MainDataBase& database = *m_mainDatabase;
+    std::shared_ptr<loaders::LevelDef> next = database._nextLevel(levelId);
+    // At a world's end the next button leads to the next world's first level.
+    if (!next)
+        if (const auto world = database._nextWorld(loaders::MainDataBase::_getParentIdbyById(levelId));
+            world && !world->_levels.empty())
+            next = world->_levels.front();
+    const std::optional<std::string> nextId = next ? database._getID(next) : std::nullopt;
+    return nextId && m_playerProfile->_getLevelStatus(*nextId) != "LOCKED";
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -261,6 +278,10 @@ void MainMobilePreview::o_createDialogs() {
                         {"PopUpWorldCompleted", m_popUpWorldCompleted.get(), false},
                         {"PopUpInGameMenu", m_popUpInGameMenu.get(), false},
                         {"PopUpLevelCompleted", m_popUpLevelCompleted.get(), false}};
+    if (m_inGameHudController) {
+        m_watchedDialogs.push_back({"InfoBoxLifes", &m_inGameHudController->_getInfoBoxLifes(), false});
+        m_watchedDialogs.push_back({"InfoBoxGoldFish", &m_inGameHudController->_getInfoBoxGoldFish(), false});
+    }
 }
 
 void MainMobilePreview::o_createTrainings() {
@@ -468,7 +489,7 @@ void MainMobilePreview::o_restartLevel() {
     if (!m_levelExecute || !m_levelExecute->_getCurrentLevelID()) return;
     const std::string& levelId = *m_levelExecute->_getCurrentLevelID();
     // Restarts count only until the level's first win.
-    if (m_playerProfile->_getLevelStatus(levelId) != "COMPLETED")
+    if (m_playerProfile->_getLevelStatus(levelId) != ProgressStatus::COMPLETED)
         m_playerProfile->_setLevelTryToCompleted(levelId, m_playerProfile->_getLevelTryToCompleted(levelId) + 1);
     m_levelExecute->_reset();
     o_backIntoLevel();
@@ -554,6 +575,8 @@ void MainMobilePreview::o_backKey() {
     if (!m_initialized) return;
     // The first open dialog of the list closes (the level-completed dialog
     // leads back to the main menu, the in-game menu back into the level).
+    // In the level an info box or the message goes before the dialogs.
+    if (m_gameState == STATE_LEVEL && m_inGameHudController && m_inGameHudController->_backClick()) return;
     if (m_backKeyList._backClick()) return;
     if (m_gameState == STATE_LEVEL) {
         if (m_inGameMenu) m_inGameMenu->_openMainMenuInGame();
@@ -580,7 +603,7 @@ platform::ScriptPlayer::Targets MainMobilePreview::_scriptTargets() {
         if (m_menuShown || !m_gameCoreMediator || !m_gameCoreMediator->_getLevelId()) return std::nullopt;
         if (!Constants::_inGridArea(column, row)) return std::nullopt;
         // The in-game stage is drawn at 1 / zoom.
-        const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+        const double zoom = foundation::ScreenMetrics::_cameraZoom();
         return platform::ScriptPlayer::Point{Constants::_getPixelX(column) / zoom, Constants::_getPixelY(row) / zoom};
     };
     return targets;

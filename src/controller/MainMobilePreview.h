@@ -113,6 +113,9 @@ protected:
                           bool buyable, bool victoryCurrent, bool victoryFirstTimes, bool victoryAllTime,
                           const engine::LevelExecuteAbstractMediator::Golds& addGold, bool worldCompleted,
                           bool worldCompletedFirstTime);
+    // The level after this one (at a world's end the next world's first) is
+    // open to the player.
+    bool o_nextLevelOpened(const std::string& levelId) const;
     // The in-game menu's and the result's choices.
     void o_restartLevel();
     void o_nextLevel();

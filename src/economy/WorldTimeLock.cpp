@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/ProgressStatus.h"
+
 namespace morvi::economy {
 
 namespace {
@@ -53,7 +55,7 @@ void WorldTimeLock::_update() {
     const double now = waiting ? 0 : o_now();
     bool changed = false;
     for (const std::string& world : m_worldIds) {
-        const bool locked = m_profile._getWorldStatus(world) == READY_TO_BUY;
+        const bool locked = m_profile._getWorldStatus(world) == foundation::ProgressStatus::READY_TO_BUY;
         auto found = m_unlockAt.find(world);
         if (!locked) {
             // Bought, or opened: its lock is over.
@@ -80,7 +82,7 @@ void WorldTimeLock::_update() {
         if (left <= 0) {
             m_unlockAt.erase(found);
             changed = true;
-            m_profile._setWorldStatus(world, READY_TO_PLAY);
+            m_profile._setWorldStatus(world, foundation::ProgressStatus::READY_TO_PLAY);
             o_report(world, LOCK_ENDED, 0);
             SIGNAL_WORLD_UNLOCKED.dispatch(world);
             continue;

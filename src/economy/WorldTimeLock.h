@@ -27,8 +27,6 @@ public:
     static constexpr std::int32_t LOCK_OFFLINE = 1;
     static constexpr std::int32_t LOCK_COUNTDOWN = 2;
     static constexpr std::int32_t LOCK_WAITING = 3;
-    static inline const std::string READY_TO_BUY = "READY_TO_BUY";
-    static inline const std::string READY_TO_PLAY = "READY_TO_PLAY";
 
     // The worlds it watches, the wall clock (ms since 1970); withTimeService:
     // the lock waits for _setServiceTime rather than trusting the device.

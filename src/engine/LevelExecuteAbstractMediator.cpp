@@ -4,6 +4,7 @@
 
 #include "engine/Achievements.h"
 #include "engine/GameCoreMediator.h"
+#include "foundation/ProgressStatus.h"
 #include "loaders/MainDataBase.h"
 #include "loaders/vo/levelDef/LevelDef.h"
 #include "loaders/vo/levelDef/WorldDef.h"
@@ -13,14 +14,7 @@
 
 namespace morvi::engine {
 
-namespace {
-
-const std::string kCompleted = "COMPLETED";
-const std::string kLocked = "LOCKED";
-const std::string kReadyToBuy = "READY_TO_BUY";
-const std::string kReadyToPlay = "READY_TO_PLAY";
-
-}  // namespace
+using foundation::ProgressStatus;
 
 LevelExecuteAbstractMediator::LevelExecuteAbstractMediator(GameCoreMediator& gameCoreMediator)
     : m_gameCoreMediator(gameCoreMediator) {
@@ -143,8 +137,8 @@ void LevelExecuteAbstractMediator::o_levelCompleted(bool victoryCurrent, Text ne
     const std::string oldAchievements = profile._getLevelAchievements(levelID).value_or(Achievements::ACHIEVEMENT_NONE);
     // A first victory is one on a level not yet completed: a level won at rank
     // "none" keeps that rank, and must not count as won for the first time again.
-    const bool victoryFirstTimes = victoryCurrent && profile._getLevelStatus(levelID) != kCompleted;
-    if (victoryFirstTimes) profile._setLevelStatus(levelID, kCompleted);
+    const bool victoryFirstTimes = victoryCurrent && profile._getLevelStatus(levelID) != ProgressStatus::COMPLETED;
+    if (victoryFirstTimes) profile._setLevelStatus(levelID, ProgressStatus::COMPLETED);
 
     const std::shared_ptr<loaders::LevelDef> nextLevel = database._nextLevel(levelID);
     // Coins a previous result left pending are the player's: paid, not dropped.
@@ -166,27 +160,28 @@ void LevelExecuteAbstractMediator::o_levelCompleted(bool victoryCurrent, Text ne
     if (buyable && victoryFirstTimes) {
         if (const std::optional<std::string> nextId = database._getID(nextLevel)) {
             const std::string status = profile._getLevelStatus(*nextId);
-            if (status != kCompleted && status != kReadyToPlay) {
-                profile._setLevelStatus(*nextId, kReadyToBuy);
+            if (status != ProgressStatus::COMPLETED && status != ProgressStatus::READY_TO_PLAY) {
+                profile._setLevelStatus(*nextId, ProgressStatus::READY_TO_BUY);
                 profile._setPlayerLastReadyToBuyLevel(*nextId);
             }
-            if (profile._getLevelStatus(*nextId) != kCompleted) profile._setPlayerMaxLevelPlayed(*nextId);
+            if (profile._getLevelStatus(*nextId) != ProgressStatus::COMPLETED)
+                profile._setPlayerMaxLevelPlayed(*nextId);
         }
     }
     if (worldCompleted && victoryCurrent) {
-        if (profile._getWorldStatus(worldId) != kCompleted) {
-            profile._setWorldStatus(worldId, kCompleted);
+        if (profile._getWorldStatus(worldId) != ProgressStatus::COMPLETED) {
+            profile._setWorldStatus(worldId, ProgressStatus::COMPLETED);
             worldCompletedFirstTime = true;
         }
         const std::shared_ptr<loaders::WorldDef> nextWorld = database._nextWorld(worldId);
         const std::optional<std::string> nextWorldId = nextWorld ? database._getID(nextWorld) : std::nullopt;
-        if (nextWorldId && profile._getWorldStatus(*nextWorldId) == kLocked) {
-            profile._setWorldStatus(*nextWorldId, kReadyToBuy);
+        if (nextWorldId && profile._getWorldStatus(*nextWorldId) == ProgressStatus::LOCKED) {
+            profile._setWorldStatus(*nextWorldId, ProgressStatus::READY_TO_BUY);
             SIGNAL_WORLD_READY_TO_BUY.dispatch(*nextWorldId);
             const auto& firstLevel = nextWorld->_levels.empty() ? nullptr : nextWorld->_levels.front();
             const std::optional<std::string> firstId = firstLevel ? database._getID(firstLevel) : std::nullopt;
-            if (firstId && profile._getLevelStatus(*firstId) == kLocked) {
-                profile._setLevelStatus(*firstId, kReadyToPlay);
+            if (firstId && profile._getLevelStatus(*firstId) == ProgressStatus::LOCKED) {
+                profile._setLevelStatus(*firstId, ProgressStatus::READY_TO_PLAY);
                 profile._setPlayerLastReadyToBuyLevel(*firstId);
             }
         }

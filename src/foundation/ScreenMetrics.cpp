@@ -103,9 +103,10 @@ ScreenMetrics::Result ScreenMetrics::_compute(const Input& in) {
     return r;
 }
 
+double ScreenMetrics::_cameraZoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1; }
+
 double ScreenMetrics::_windowDesignHeight() {
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
-    return std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom;
+    return std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * _cameraZoom();
 }
 
 void ScreenMetrics::_apply(const Result& r) {

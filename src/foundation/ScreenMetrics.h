@@ -68,6 +68,10 @@ public:
     static Result _compute(const Input& input);
     static void _apply(const Result& result);
 
+    // The camera zoom start-up worked out, or 1 before it did: what a screen
+    // divides or multiplies by without ever meeting a zero.
+    static double _cameraZoom();
+
     // The whole drawing area's height in design pixels, the strip an advert
     // banner may keep below the stage included: what a full-window dim, catcher
     // or frame must reach down to. Read from Constants once start-up set them.

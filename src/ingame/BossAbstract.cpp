@@ -8,6 +8,7 @@
 #include "engine/GameCoreMediator.h"
 #include "engine/gameLogic/GameLogicClassic.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "graphics/animations/AnimationKeeper.h"
 #include "graphics/animations/AnimationPicture.h"
 #include "graphics/animations/EletricParticle.h"
@@ -33,10 +34,10 @@ namespace morvi::ingame {
 
 using engine::GameEngine;
 using foundation::Constants;
+using foundation::ScreenMetrics;
 using gstage::LayerDepthConfiguration;
 
 namespace {
-double zoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1; }
 
 std::vector<std::unique_ptr<graphics::NewFishShot>>& leftFlights() {
     static std::vector<std::unique_ptr<graphics::NewFishShot>> left;
@@ -64,8 +65,8 @@ void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* 
     m_runtime = &runtime;
     m_specialReward = playerProfile && !playerProfile->_getBossRewarded(m_bossId);
 
-    const double w = Constants::_STAGE_WIDTH * zoom();
-    const double h = Constants::_STAGE_HEIGHT * zoom();
+    const double w = Constants::_STAGE_WIDTH * ScreenMetrics::_cameraZoom();
+    const double h = Constants::_STAGE_HEIGHT * ScreenMetrics::_cameraZoom();
     const auto startX = static_cast<std::int32_t>(w / 2);
     const auto startY = static_cast<std::int32_t>(h / 2);
     const auto goalX = static_cast<std::int32_t>(w);

@@ -10,6 +10,7 @@
 #include "mainMenu/ScreenPlayVideo.h"
 #include "mainMenu/ScreenGroupSelector.h"
 #include "mainMenu/ScreenLevelEditor.h"
+#include "mainMenu/worldSelector/WorldItemAbstract.h"
 
 namespace morvi::mainMenu {
 
@@ -239,8 +240,8 @@ void MainMenuMediator::_setPlayerLevelLast(const std::string&) { m_mainMenu->_sh
 
 void MainMenuMediator::o_worldItemClick(const std::string& type, const std::string& status) {
     // A locked world exists: it is told how it opens, not that it is coming.
-    if (type == "comingSoon") SIGNAL_POP_UP_COMMING_SOON.dispatch();
-    else if (status == "LOCKED") SIGNAL_POP_UP_WORLD_LOCKED.dispatch();
+    if (type == WorldItemAbstract::TYPE_COMING_SOON) SIGNAL_POP_UP_COMMING_SOON.dispatch();
+    else if (status == WorldItemAbstract::LOCKED) SIGNAL_POP_UP_WORLD_LOCKED.dispatch();
 }
 
 }  // namespace morvi::mainMenu

@@ -14,10 +14,12 @@
 #include <utility>
 
 #include "playerProfile/GlobalAchievements.h"
+#include "foundation/ProgressStatus.h"
 #include "playerProfile/PlayerProfile.h"
 
 namespace morvi::playerProfile {
 
+using foundation::ProgressStatus;
 using platform::Value;
 
 namespace {
@@ -73,8 +75,6 @@ constexpr const char* kActions = "playerActionIncremet";
 constexpr const char* kSkinBought = "skinBought";
 constexpr const char* kStatuses = "globalAchievementsStatuses";
 
-constexpr std::string_view kWorldStates[] = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED", "COMMING_SOON"};
-constexpr std::string_view kLevelStates[] = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED"};
 constexpr std::string_view kRanks[] = {"none", "ach1", "ach2", "ach3", "ach4"};
 constexpr std::string_view kSkinIds[] = {"CLASSIC", "POOP", "CANDY", "ALIEN", "SHAPES", "TECHNIC", "NONE"};
 constexpr std::string_view kSkinStatuses[] = {"TECHNIC", "STATUS_READY_TO_USE", "ACTIVATED_SKIN"};
@@ -149,8 +149,8 @@ bool PlayerProfile::o_checkStoredValues(const loaders::MainDataBase& mainDatabas
             case Kind::Flag: return stored.isText() && (stored.asText() == "true" || stored.asText() == "false");
             case Kind::Text:
             case Kind::LevelPointer: return stored.isText();
-            case Kind::WorldState: return isWord(stored, kWorldStates);
-            case Kind::LevelState: return isWord(stored, kLevelStates);
+            case Kind::WorldState: return stored.isText() && ProgressStatus::_isWorldStatus(stored.asText());
+            case Kind::LevelState: return stored.isText() && ProgressStatus::_isLevelStatus(stored.asText());
             case Kind::Rank: return isWord(stored, kRanks);
             case Kind::SkinId: return isWord(stored, kSkinIds);
             case Kind::SkinStatus: return isWord(stored, kSkinStatuses);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "foundation/AlphaNumericSort.h"
+#include "foundation/ProgressStatus.h"
 #include "playerProfile/GAchDefinitionCounter.h"
 #include "playerProfile/GAchModelProfile.h"
 #include "playerProfile/GlobalAchievements.h"
@@ -23,6 +24,7 @@
 
 namespace morvi::playerProfile {
 
+using foundation::ProgressStatus;
 using platform::Value;
 
 namespace {
@@ -64,7 +66,6 @@ std::vector<std::string> rebuildLevelIds() {
     return ids;
 }
 
-constexpr std::array<std::string_view, 4> kLevelStates = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED"};
 constexpr std::array<std::string_view, 5> kRanks = {"none", "ach1", "ach2", "ach3", "ach4"};
 
 template <std::size_t N>
@@ -123,7 +124,7 @@ void PlayerProfile::_setEmptyLevelsToWorld(const loaders::MainDataBase&, const l
     std::int32_t position = levelIndex;
     for (std::int32_t j = startLevelIndex; j <= endLevelIndex; ++j, ++position) {
         const std::string id = rebuildLevelId(static_cast<std::size_t>(world), j);
-        _setLevelStatus(id, "LOCKED");
+        _setLevelStatus(id, ProgressStatus::LOCKED);
         _setLevelAchievements(id, "none");
         _setLevelCompletedTimes(id, 0);
         _setLevelTryToCompleted(id, 0);
@@ -228,7 +229,7 @@ void PlayerProfile::o_dropDamagedRecords() {
         auto& fields = it->second.entries();
         for (auto f = fields.begin(); f != fields.end();) {
             const bool bad = !f->second.isText() ||
-                             (f->first == "state" && !isOneOf(f->second.asText(), kLevelStates)) ||
+                             (f->first == "state" && !ProgressStatus::_isLevelStatus(f->second.asText())) ||
                              (f->first == "achievements" && !isOneOf(f->second.asText(), kRanks));
             if (bad) {
                 f = fields.erase(f);
@@ -421,7 +422,7 @@ void PlayerProfile::_update7(const loaders::MainDataBase& mainDatabase, const lo
 void PlayerProfile::_update9FixOldStats(const loaders::MainDataBase& mainDatabase,
                                         const loaders::CategoryList& categoryDefs) {
     for (const std::string& worldId : o_rebuildLevels(mainDatabase, categoryDefs, false))
-        _setWorldStatus(worldId, "COMPLETED");
+        _setWorldStatus(worldId, ProgressStatus::COMPLETED);
     for (const char* skin : {"CLASSIC", "ALIEN", "CANDY", "POOP"}) _setSkinStatus(skin, kReady);
     _setSkinActivated("CLASSIC");
     _setGlobalPayment(true);
@@ -470,7 +471,7 @@ std::vector<std::string> PlayerProfile::o_rebuildLevels(const loaders::MainDataB
     if (!ready || !positionOf.count(*ready)) {
         std::size_t newest = 0;
         for (std::size_t i = ids.size(); i-- > 0;)
-            if (_getLevelStatus(ids[i]) != "LOCKED") {
+            if (_getLevelStatus(ids[i]) != ProgressStatus::LOCKED) {
                 newest = i;
                 break;
             }
@@ -503,17 +504,17 @@ std::vector<std::string> PlayerProfile::o_rebuildLevels(const loaders::MainDataB
     for (std::size_t w = 0; w < category._worlds.size(); ++w) {
         const std::string worldId = worldIdOf(w);
         if (worldId == readyWorld) {
-            _setWorldStatus(worldId, "READY_TO_PLAY");
+            _setWorldStatus(worldId, ProgressStatus::READY_TO_PLAY);
             passed = true;
         } else {
-            _setWorldStatus(worldId, passed ? "LOCKED" : "COMPLETED");
+            _setWorldStatus(worldId, passed ? ProgressStatus::LOCKED : ProgressStatus::COMPLETED);
         }
     }
-    _setWorldStatus(worldIdOf(kComingSoonWorld), "COMMING_SOON");
+    _setWorldStatus(worldIdOf(kComingSoonWorld), ProgressStatus::COMING_SOON);
 
     // 9. The highest level played is open to play.
     const std::string playedId = *_getPlayerMaxLevelPlayed();
-    _setLevelStatus(playedId, "READY_TO_PLAY");
+    _setLevelStatus(playedId, ProgressStatus::READY_TO_PLAY);
     const std::int32_t playedIndex = _getLevelIndex(playedId);
 
     // 6, 7. Stars, gold fish and completed levels from the ranks and states,
@@ -525,7 +526,7 @@ std::vector<std::string> PlayerProfile::o_rebuildLevels(const loaders::MainDataB
     if (readyIndex > playedIndex) {
         for (const std::string& id : ids) {
             const std::string worldId = loaders::MainDataBase::_getParentIdbyById(id);
-            if (_getWorldStatus(worldId) == "LOCKED") _setWorldStatus(worldId, "COMPLETED");
+            if (_getWorldStatus(worldId) == ProgressStatus::LOCKED) _setWorldStatus(worldId, ProgressStatus::COMPLETED);
         }
         _setPlayerLastReadyToBuyLevel(ids.back());
         _setPlayerMaxLevelPlayed(ids.back());
@@ -555,7 +556,7 @@ PlayerProfile::Counted PlayerProfile::o_countFromLevelRecords(const std::vector<
             ++sums.goldFish;
             ++goldFishTotal;
         }
-        if (_getLevelStatus(id) == "COMPLETED") {
+        if (_getLevelStatus(id) == ProgressStatus::COMPLETED) {
             ++sums.completed;
             ++completedTotal;
         }
@@ -599,8 +600,8 @@ bool PlayerProfile::o_reconcileWithLevelRecords(const loaders::MainDataBase& mai
         }
         std::size_t opened = 0;
         for (std::size_t i = 0; named && i <= furthest; ++i) {
-            if (_getLevelStatus(ids[i]) != "LOCKED") continue;
-            _setLevelStatus(ids[i], "READY_TO_PLAY");
+            if (_getLevelStatus(ids[i]) != ProgressStatus::LOCKED) continue;
+            _setLevelStatus(ids[i], ProgressStatus::READY_TO_PLAY);
             ++opened;
         }
         if (opened > 0)
@@ -610,7 +611,7 @@ bool PlayerProfile::o_reconcileWithLevelRecords(const loaders::MainDataBase& mai
         // And pointers a save older than the level records catch up with the newest level open.
         std::size_t newest = 0;
         for (std::size_t i = ids.size(); i-- > 0;)
-            if (_getLevelStatus(ids[i]) != "LOCKED") {
+            if (_getLevelStatus(ids[i]) != ProgressStatus::LOCKED) {
                 newest = i;
                 break;
             }

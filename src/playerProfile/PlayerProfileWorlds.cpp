@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "playerProfile/GoldLogic.h"
+#include "foundation/ProgressStatus.h"
 #include "playerProfile/PlayerProfile.h"
 
 namespace morvi::playerProfile {
 
+using foundation::ProgressStatus;
 using platform::Value;
 
 namespace {
@@ -37,9 +39,6 @@ constexpr const char* kGlobalGoldFishies = "wordlGlobalGoldFishies";
 constexpr const char* kGlobalGoldFishiesTotal = "wordlGlobalGoldFishiesTotal";
 constexpr const char* kLevelsCompleted = "levelsCompleted";
 
-constexpr std::array<std::string_view, 5> kWorldStates = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED",
-                                                          "COMMING_SOON"};
-constexpr std::array<std::string_view, 4> kLevelStates = {"LOCKED", "READY_TO_BUY", "READY_TO_PLAY", "COMPLETED"};
 constexpr std::array<std::string_view, 5> kRanks = {"none", "ach1", "ach2", "ach3", "ach4"};
 
 template <std::size_t N>
@@ -56,7 +55,7 @@ bool isOneOf(const Value& stored, const std::array<std::string_view, N>& words) 
 
 std::string PlayerProfile::_getWorldStatus(Text worldId) const {
     const Value stored = m_global._getAtributteValue(worldId, kState);
-    return isOneOf(stored, kWorldStates) ? stored.asText() : "null";
+    return stored.isText() && ProgressStatus::_isWorldStatus(stored.asText()) ? stored.asText() : "null";
 }
 void PlayerProfile::_setWorldStatus(Text worldId, Text state) {
     m_global._addAttribute(worldId, kState, state);
@@ -179,7 +178,8 @@ void PlayerProfile::_setLevelCompletedCounter(std::int32_t count) {
 
 std::string PlayerProfile::_getLevelStatus(Text levelId) const {
     const Value stored = m_levelProgress._getAtributteValue(levelId, kState);
-    return isOneOf(stored, kLevelStates) ? stored.asText() : "LOCKED";
+    if (stored.isText() && ProgressStatus::_isLevelStatus(stored.asText())) return stored.asText();
+    return ProgressStatus::LOCKED;
 }
 void PlayerProfile::_setLevelStatus(Text levelId, Text state) {
     m_levelProgress._addAttribute(levelId, kState, state);
@@ -268,17 +268,18 @@ void PlayerProfile::o_fillAsNew(const loaders::MainDataBase& mainDatabase, const
             p._setWorldGoldFishies(*worldId, 0);
             p._setPlayerNextDailyBonusValue(GoldLogic::_DAILY_BONUS);
             if (world->_type == "playAble")
-                p._setWorldStatus(*worldId, "LOCKED");
+                p._setWorldStatus(*worldId, ProgressStatus::LOCKED);
             else if (world->_type == "comingSoon")
-                p._setWorldStatus(*worldId, "COMMING_SOON");
+                p._setWorldStatus(*worldId, ProgressStatus::COMING_SOON);
             p._setWorldVideoPlayed(*worldId, false);
         }
         const auto& firstWorld = category->_worlds.empty() ? nullptr : category->_worlds.front();
         if (!firstWorld) continue;
-        if (const auto worldId = mainDatabase._getID(firstWorld)) p._setWorldStatus(*worldId, "READY_TO_PLAY");
+        if (const auto worldId = mainDatabase._getID(firstWorld))
+            p._setWorldStatus(*worldId, ProgressStatus::READY_TO_PLAY);
         const auto& firstLevel = firstWorld->_levels.empty() ? nullptr : firstWorld->_levels.front();
         if (const auto levelId = firstLevel ? mainDatabase._getID(firstLevel) : std::nullopt) {
-            p._setLevelStatus(*levelId, "READY_TO_PLAY");
+            p._setLevelStatus(*levelId, ProgressStatus::READY_TO_PLAY);
             p._setLevelAchievements(*levelId, "none");
             p._setLevelCompletedTimes(*levelId, 0);
             p._setLevelTryToCompleted(*levelId, 0);

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/BestWay.h"
 #include "support/EventLines.h"
 #include "support/ToolRun.h"
 
@@ -20,19 +18,6 @@ namespace {
 
 using testsupport::TemporaryFolder;
 
-// The level's best way as script lines: "C,R;C,R" becomes tap-cell lines.
-std::string bestWayTaps(const std::filesystem::path& level) {
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_file(level.c_str())) << level;
-    std::istringstream steps(doc.document_element().attribute("bestWay").as_string());
-    std::string out, step;
-    while (std::getline(steps, step, ';')) {
-        const auto comma = step.find(',');
-        out += "tap-cell " + step.substr(0, comma) + " " + step.substr(comma + 1) + "\nwait 60\n";
-    }
-    return out;
-}
-
 TEST(SelectorsRoadTest, CampaignTheCentredWorldItsFirstLevelAndBack) {
     TemporaryFolder folder("morvi-selectors-road");
     const auto script = folder.path() / "road.txt";
@@ -40,7 +25,7 @@ TEST(SelectorsRoadTest, CampaignTheCentredWorldItsFirstLevelAndBack) {
     // page's first button around (378, 175).
     std::ofstream(script) << "wait 150\ntap-text #BUTTON_CAMPAIGN\nwait 40\n"
                              "tap 640 360\nwait 40\ntap 378 175\nwait 120\n"
-                          << bestWayTaps(std::filesystem::path(MORVI_LEVELS_DIR) / "classic/world_0/level_0.xml")
+                          << testsupport::bestWayTaps(std::filesystem::path(MORVI_LEVELS_DIR) / "classic/world_0/level_0.xml")
                           << "wait 300\n"
                              // The level-completed dialog's main-menu button, the first of its row.
                              "tap 422 480\nwait 60\n";

@@ -25,8 +25,9 @@ namespace {
 using testsupport::TemporaryFolder;
 
 // At 1280 x 720: the corner buttons of the language and the sound, the
-// level-completed dialog's next and restart buttons, the pause button and the
-// pause menu's home button. After each level start an info box of the
+// level-completed dialog's next and restart buttons (after the loss, with
+// the next level still locked, restart stands second of two), the pause
+// button and the pause menu's home button. After each level start an info box of the
 // progress gates may stand, its OK free after 3 s. The first win's three
 // stars and gold fish bring the 200 coins of a new player to 206.
 constexpr const char* kRoad = R"(wait 150
@@ -107,7 +108,7 @@ tap-cell 3 0
 wait 60
 tap-cell 3 0
 wait 200
-tap 640 480
+tap 749 480
 wait 80
 tap-cell 0 0
 wait 60
@@ -164,6 +165,9 @@ TEST(WholeRoadTest, FromTheMainMenuThroughSevenLevelsToTheQuitDialogAndBack) {
         // The next level starts as the dialog's button is tapped; the dialog is seen closed after it.
         expected.push_back("start " + level(n));
         if (n > 0) expected.push_back("PopUpLevelCompleted false");
+        // The progress gates' boxes of the moves and the gold fish.
+        if (n == 2) expected.insert(expected.end(), {"InfoBoxLifes true", "InfoBoxLifes false"});
+        if (n == 4) expected.insert(expected.end(), {"InfoBoxGoldFish true", "InfoBoxGoldFish false"});
         if (n == 6) break;
         expected.push_back("result " + level(n) + " true");
         expected.push_back("PopUpLevelCompleted true");

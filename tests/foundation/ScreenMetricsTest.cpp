@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Constants.h"
@@ -205,6 +206,14 @@ TEST_F(ScreenMetricsTest, EmptyDrawingAreaGetsZoomOneInsteadOfDividingByZero) {
         EXPECT_EQ(r._STAGE_RATIO, Constants::_DEFAULT_STAGE_RATIO);
         EXPECT_EQ(r.layout.scale, 1);
         EXPECT_TRUE(std::isfinite(r._STAGE_RATIO));
+    }
+}
+
+// Before start-up (and for a zoom that went wrong) a screen reads 1, never 0.
+TEST_F(ScreenMetricsTest, CameraZoomIsOneUntilStartUpSetsAPositiveOne) {
+    for (const auto& [stored, read] : {std::pair{0.0, 1.0}, {-0.5, 1.0}, {0.625, 0.625}, {1.5, 1.5}}) {
+        Constants::_CAMERA_ZOOM = stored;
+        EXPECT_EQ(ScreenMetrics::_cameraZoom(), read) << stored;
     }
 }
 

@@ -3,16 +3,18 @@
 #include <cmath>
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/StaticManager.h"
 
 namespace morvi::graphics {
 
 using foundation::Constants;
+using foundation::ScreenMetrics;
 
 namespace {
 
 std::int32_t zoomed(std::int32_t v) {
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = ScreenMetrics::_cameraZoom();
     return static_cast<std::int32_t>(v * zoom);
 }
 

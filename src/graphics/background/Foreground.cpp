@@ -4,6 +4,7 @@
 
 #include "config/BitmapkontextNames.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "graphics/animations/AnimationPicture.h"
 #include "gui/LayerConfig.h"
 #include "gui/StaticManager.h"
@@ -11,6 +12,7 @@
 namespace morvi::graphics {
 
 using foundation::Constants;
+using foundation::ScreenMetrics;
 using gui::StaticManager;
 
 Foreground::Foreground()
@@ -20,7 +22,7 @@ Foreground::Foreground()
     m_bg->_setTexture(AnimationPicture::_texture(config::BitmapkontextNames::glowOut));
     m_bg->_setColor(0x000000);
     m_bg->alpha(0.5);
-    const double zoom = Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1;
+    const double zoom = ScreenMetrics::_cameraZoom();
     m_bg->_width(static_cast<std::int32_t>(Constants::_STAGE_WIDTH * zoom));
     // Over the banner strip too, like the scenery beneath it.
     m_bg->_height(static_cast<std::int32_t>(std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom));

@@ -5,6 +5,7 @@
 
 #include "config/BitmapkontextNames.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "graphics/animations/AnimationPicture.h"
 #include "gstage/GStageHelper.h"
 #include "gstage/GTexture.h"
@@ -16,11 +17,11 @@ namespace morvi::graphics {
 
 using config::BitmapkontextNames;
 using foundation::Constants;
+using foundation::ScreenMetrics;
 using gui::StaticManager;
 
 namespace {
 
-double zoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1; }
 
 double width(const gstage::Plane& p) {
     return p._getGTexture() ? gstage::GTexture::_originalWidth(*p._getGTexture()) : 0;
@@ -39,10 +40,10 @@ gstage::Plane* MainMenuBackground::o_plane(std::int32_t textureId, double speed,
 }
 
 MainMenuBackground::MainMenuBackground() {
-    const double R = Constants::_STAGE_WIDTH * zoom();
+    const double R = Constants::_STAGE_WIDTH * ScreenMetrics::_cameraZoom();
     // The floor stands on the window's bottom, under the strip kept for an
     // advert banner, so the scenery covers the window at every shape.
-    const double B = std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * zoom();
+    const double B = std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * ScreenMetrics::_cameraZoom();
     m_container = StaticManager::_getSprite();
 
     m_bg = StaticManager::_getSprite();
@@ -95,7 +96,7 @@ MainMenuBackground::MainMenuBackground() {
         m_container->addChild(*plant);
 
     const auto p = gui::PositionManager::_getPosition(gui::PositionsDefinition::_ALIGN_RIGHT_BOTTOM);
-    const double rise = (Constants::_STAGE_HEIGHT + 100) * zoom();
+    const double rise = (Constants::_STAGE_HEIGHT + 100) * ScreenMetrics::_cameraZoom();
     struct Column {
         double x, y;
         std::int32_t bubbles, interval;

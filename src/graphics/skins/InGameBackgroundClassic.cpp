@@ -15,11 +15,11 @@
 namespace morvi::graphics {
 
 using foundation::Constants;
+using foundation::ScreenMetrics;
 
 namespace {
-double zoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1; }
-double visibleWidth() { return Constants::_STAGE_WIDTH * zoom(); }
-double visibleHeight() { return Constants::_STAGE_HEIGHT * zoom(); }
+double visibleWidth() { return Constants::_STAGE_WIDTH * ScreenMetrics::_cameraZoom(); }
+double visibleHeight() { return Constants::_STAGE_HEIGHT * ScreenMetrics::_cameraZoom(); }
 // The window's bottom, below the strip an advert banner may keep.
 double screenBottom() { return foundation::ScreenMetrics::_windowDesignHeight(); }
 }  // namespace
@@ -80,7 +80,7 @@ InGameBackgroundClassic::InGameBackgroundClassic() {
             m_container->addChild(*plant.node);
         }
         const double bottom = visibleHeight();
-        const double rise = (Constants::_STAGE_HEIGHT + 100) * zoom();
+        const double rise = (Constants::_STAGE_HEIGHT + 100) * ScreenMetrics::_cameraZoom();
         m_tarsks.push_back(std::make_unique<SingleTarskGenerator>(0, bottom + 20, rise, 3, 70));
         m_tarsks.push_back(std::make_unique<SingleTarskGenerator>(75, bottom + 20, rise, 3, 90));
         m_tarsks.push_back(std::make_unique<SingleTarskGenerator>(200, bottom + 20, rise, 3, 120));

@@ -9,6 +9,7 @@
 
 #include "fonts/MNumberField.h"
 #include "foundation/IGlobalStage.h"
+#include "foundation/ProgressStatus.h"
 #include "gstage/GSpriteElementary.h"
 #include "gui/ClickOnSamePlace.h"
 #include "mainMenu/slider/SliderItemPrototype.h"
@@ -18,10 +19,10 @@ namespace morvi::mainMenu {
 
 class LevelItem : public SliderItemPrototype {
 public:
-    static inline const std::string READY_TO_PLAY = "READY_TO_PLAY";
-    static inline const std::string READY_TO_BUY = "READY_TO_BUY";
-    static inline const std::string LOCKED = "LOCKED";
-    static inline const std::string COMPLETED = "COMPLETED";
+    static inline const std::string& READY_TO_PLAY = foundation::ProgressStatus::READY_TO_PLAY;
+    static inline const std::string& READY_TO_BUY = foundation::ProgressStatus::READY_TO_BUY;
+    static inline const std::string& LOCKED = foundation::ProgressStatus::LOCKED;
+    static inline const std::string& COMPLETED = foundation::ProgressStatus::COMPLETED;
 
     LevelItem(foundation::IGlobalStage& globalStage, const platform::Runtime& runtime, std::int32_t levelIndex,
               std::string levelID);

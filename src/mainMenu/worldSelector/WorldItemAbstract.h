@@ -8,6 +8,7 @@
 
 #include "fonts/MTextField.h"
 #include "foundation/IGlobalStage.h"
+#include "foundation/ProgressStatus.h"
 #include "gstage/GSpriteElementary.h"
 #include "gui/ClickOnSamePlace.h"
 #include "mainMenu/slider/SliderItemPrototype.h"
@@ -17,11 +18,11 @@ namespace morvi::mainMenu {
 
 class WorldItemAbstract : public SliderItemPrototype {
 public:
-    static inline const std::string READY_TO_PLAY = "READY_TO_PLAY";
-    static inline const std::string READY_TO_BUY = "READY_TO_BUY";
-    static inline const std::string LOCKED = "LOCKED";
-    static inline const std::string COMING_SOON = "COMMING_SOON";
-    static inline const std::string COMPLETED = "COMPLETED";
+    static inline const std::string& READY_TO_PLAY = foundation::ProgressStatus::READY_TO_PLAY;
+    static inline const std::string& READY_TO_BUY = foundation::ProgressStatus::READY_TO_BUY;
+    static inline const std::string& LOCKED = foundation::ProgressStatus::LOCKED;
+    static inline const std::string& COMING_SOON = foundation::ProgressStatus::COMING_SOON;
+    static inline const std::string& COMPLETED = foundation::ProgressStatus::COMPLETED;
     static inline const std::string TYPE_COMING_SOON = "comingSoon";
     static inline const std::string TYPE_PLAYEABLE = "playAble";
 
