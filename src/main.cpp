@@ -25,6 +25,7 @@
 #include "platform/audio/FakeAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/data/RegularFile.h"
+#include "platform/debug/debugLog.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/GlesRenderer.h"
@@ -85,7 +86,7 @@ int runGuiGallery(platform::Runtime& runtime, platform::Renderer& renderer, plat
     });
     hub._addEventListener(platform::StageEvent::KEY_DOWN, onKey);
     renderer.failed.add([&runtime](const std::string&) {
-        std::fprintf(stderr, "morvi: cannot draw, so the gallery stops\n");
+        platform::debugLog("renderer", "cannot draw, so the gallery stops");
         runtime.exit(1);
     });
     platform::TtfTextEngine textEngine;
@@ -118,7 +119,7 @@ int runGuiGallery(platform::Runtime& runtime, platform::Renderer& renderer, plat
 
     int code = runtime.exitCode();
     if (gallery && gallery->failed()) {
-        std::fprintf(stderr, "morvi: the gallery's atlases did not load\n");
+        platform::debugLog("gallery", "the gallery's atlases did not load");
         code = 1;
     }
     if (screenshotFrom && !renderer.hasFailed() && !writeScreenshot(*screenshotFrom, options.screenshot)) code = 1;
@@ -143,7 +144,7 @@ int runDemoScene(platform::Runtime& runtime, platform::Renderer& renderer, platf
     });
     hub._addEventListener(platform::StageEvent::KEY_DOWN, onKey);
     renderer.failed.add([&runtime](const std::string&) {
-        std::fprintf(stderr, "morvi: cannot draw, so the game stops\n");
+        platform::debugLog("renderer", "cannot draw, so the game stops");
         runtime.exit(1);
     });
     renderer.start(platform::RendererConfig{{}, 0x0A3861});
@@ -172,7 +173,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
                const std::function<void(std::function<void()>)>& drawEachFrame,
                const std::optional<platform::InputScript>& script, platform::GlesRenderer* gles) {
     renderer.failed.add([&runtime](const std::string&) {
-        std::fprintf(stderr, "morvi: cannot draw, so the game stops\n");
+        platform::debugLog("renderer", "cannot draw, so the game stops");
         runtime.exit(1);
     });
     platform::TtfTextEngine textEngine;
@@ -215,7 +216,7 @@ int runRelease(platform::Runtime& runtime, platform::Renderer& renderer, platfor
     if (!options.demoLevel.empty() && options.dataDir.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "morvi-demo-XXXXXX").string();
         if (mkdtemp(pattern.data())) scratch = pattern;
-        else std::fprintf(stderr, "morvi: no scratch folder for the demo level; the default stores are used\n");
+        else platform::debugLog("demo", "no scratch folder for the demo level; the default stores are used");
     }
     auto game = std::make_unique<controller::MainMobileRelease>(app::MainAbstract::Host{
         runtime, renderer, textEngine, pictureDecoder, scratch, audio.get(), http.get(), &options});

@@ -1,8 +1,8 @@
 #include "app/EmbededTextures.h"
 
-#include <cstdio>
 
 #include "app/EmbeddedPictureData.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::app {
 
@@ -17,8 +17,8 @@ std::shared_ptr<const platform::Picture> EmbededTextures::_getBitmap(const std::
         if (m_decoder) decoded = m_decoder->decode(bytes.data(), bytes.size(), error);
     }
     if (!decoded || !decoded->valid()) {
-        std::fprintf(stderr, "morvi: the compiled-in picture '%s' cannot be used (%s)\n", picture.c_str(),
-                     error.c_str());
+        platform::debugLog("textures", "the compiled-in picture '%s' cannot be used (%s)", picture.c_str(),
+                           error.c_str());
         decoded = platform::Picture(1, 1);
     }
     auto shared = std::make_shared<const platform::Picture>(std::move(*decoded));

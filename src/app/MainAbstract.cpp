@@ -29,6 +29,7 @@
 #include "loaders/LevelLoaderXML.h"
 #include "localisation/Localization.h"
 #include "mainMenu/MainMenuMediator.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/playlist/PlaylistDefinitions.h"
 #include "utils/analytics/AnalyticsHelper.h"
@@ -390,7 +391,8 @@ void MainAbstract::o_createProfile() {
         m_playerProfile =
             playerProfile::PlayerProfile::_getDefaultPlayerProfile(*m_mainDatabase, *m_categoryDefs, m_runtime);
         m_localStorage->_firstRunCompleted();
-        o_saveProfile();
+        // Written beside the frames: a first start waits for no disk.
+        o_autoSave();
     } else {
         m_playerProfile = std::make_unique<playerProfile::PlayerProfile>(m_runtime);
         m_playerProfile->_initPlayerProfile(
@@ -544,7 +546,7 @@ std::shared_ptr<loaders::CategoryDef> MainAbstract::o_firstCategory() const {
 void MainAbstract::o_startupFailed(const std::string& what) {
     if (m_startupError || m_initialized) return;
     m_startupError = "MORVI cannot start: " + what + ".";
-    std::fprintf(stderr, "morvi: start-up stopped: %s\n", what.c_str());
+    platform::debugLog("app", "start-up stopped: %s", what.c_str());
     QueueCallFunction::_deactivate();
     if (m_loadingOnGPU) m_loadingOnGPU->_dispose();
     m_loadingOnGPU.reset();

@@ -1,6 +1,5 @@
 #include "controller/DemoEffects.h"
 
-#include <cstdio>
 #include <tuple>
 
 #include "config/BitmapkontextNames.h"
@@ -31,6 +30,7 @@
 #include "gstage/LayerDepthConfiguration.h"
 #include "gui/LayerConfig.h"
 #include "gui/StaticManager.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/GoldLogic.h"
 
 namespace morvi::controller {
@@ -90,7 +90,7 @@ void chainStep(gstage::GStageII& stage, std::int32_t frame, std::int32_t row) {
 
 bool DemoEffects::_open(MainMobilePreview& game, const platform::CommandLine& options) {
     if (!game.m_gStage || !game.m_guiManager || !game.m_globalStage) {
-        std::fprintf(stderr, "demo-effects: the in-game stage is not up\n");
+        platform::debugLog("demo", "the in-game stage is not up");
         return false;
     }
     // The skin was checked before start-up.
@@ -156,8 +156,8 @@ void DemoEffects::_update() {
     if (frame == 0) {
         o_clearDecorations();
         o_label(m_scenes[index].name);
-        std::fprintf(stderr, "demo-effects: '%s' from frame %llu\n", m_scenes[index].name.c_str(),
-                     static_cast<unsigned long long>(m_runtime.frameCount()));
+        platform::debugLog("demo", "'%s' from frame %llu", m_scenes[index].name.c_str(),
+                           static_cast<unsigned long long>(m_runtime.frameCount()));
     }
     m_scenes[index].step(frame);
     ++m_frame;

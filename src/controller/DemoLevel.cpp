@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "app/MainAbstract.h"
 #include "controller/MainMobilePreview.h"
@@ -11,6 +10,7 @@
 #include "loaders/MainDataBase.h"
 #include "loaders/vo/levelDef/LevelDef.h"
 #include "platform/data/RegularFile.h"
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/AssetLoader.h"
 
 namespace morvi::controller {
@@ -44,8 +44,8 @@ DemoLevel::DemoLevel(engine::LevelExecuteMobileMediator& executor) : m_executor(
     m_completedSlot = m_executor.SIGNAL_LEVEL_COMPLETED.add(
         [](const std::string& levelID, const std::string&, const std::string& newAchievements, bool, bool victory, bool,
            bool, const engine::LevelExecuteAbstractMediator::Golds&, bool, bool) {
-            std::fprintf(stderr, "morvi: level %s %s, rank %s\n", levelID.c_str(), victory ? "won" : "lost",
-                         newAchievements.c_str());
+            platform::debugLog("demo", "level %s %s, rank %s", levelID.c_str(), victory ? "won" : "lost",
+                               newAchievements.c_str());
         });
 }
 
@@ -54,7 +54,7 @@ DemoLevel::~DemoLevel() { m_executor.SIGNAL_LEVEL_COMPLETED.remove(m_completedSl
 bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& options) {
     if (!game.m_mainDatabase || !game.m_playerProfile || !game.m_gameCoreMediator || !game.m_levelExecute) return false;
     if (!std::dynamic_pointer_cast<loaders::LevelDef>(game.m_mainDatabase->_getObject(options.demoLevel))) {
-        std::fprintf(stderr, "morvi: there is no level '%s' in the level database\n", options.demoLevel.c_str());
+        platform::debugLog("demo", "there is no level '%s' in the level database", options.demoLevel.c_str());
         return false;
     }
     // The skin was checked before start-up.

@@ -1,7 +1,6 @@
 #include "controller/MainMobilePreview.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/GameEvents.h"
 #include "config/GraphicsDatabase.h"
@@ -16,6 +15,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "gui/MobilePositionDefinitions.h"
 #include "gui/PositionManager.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/DictonaryDatabase.h"
 #include "playerProfile/GoldLogic.h"
 #include "soundEngine/SoundModel.h"
@@ -362,6 +362,8 @@ void MainMobilePreview::o_createCornerButtons() {
 
 void MainMobilePreview::o_setGameState(std::int32_t state) {
     m_gameState = state;
+    // The pause menu hides the tutorial's hands and message until play goes on.
+    if (m_levelProgressController) m_levelProgressController->_setCovered(state == STATE_IN_GAME_MENU);
     if (!m_cornerButtons) return;
     using Place = CornerButtonsController::Place;
     m_cornerButtons->_showFor(state == STATE_MAIN_MENU      ? Place::Menus
@@ -625,7 +627,7 @@ void MainMobilePreview::o_aplicationInicialized() {
     if (!demo) {
         o_showMainMenu();
     } else if (!demo->open(*this, *m_options)) {
-        std::fprintf(stderr, "morvi: the developer view '%s' could not open\n", demo->name);
+        platform::debugLog("demo", "the developer view '%s' could not open", demo->name);
         m_runtime.exit(2);
     }
     if (m_coinCounter) m_coinCounter->_activate(true);

@@ -1,9 +1,9 @@
 #include "economy/SpecialOfferMediator.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "foundation/Constants.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::economy {
 
@@ -24,7 +24,7 @@ void SpecialOfferMediator::_init() {
     for (const platform::Value& stored : m_profile._getOffersCurrentActivated()) {
         const auto offer = Offer::_fromValue(stored);
         if (!offer) {
-            std::fprintf(stderr, "morvi: a stored offer that is no offer was dropped\n");
+            platform::debugLog("economy", "a stored offer that is no offer was dropped");
             dropped = true;
             continue;
         }

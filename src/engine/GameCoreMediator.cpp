@@ -1,7 +1,6 @@
 #include "engine/GameCoreMediator.h"
 
 #include <array>
-#include <cstdio>
 #include <utility>
 
 #include "engine/IBossAbstract.h"
@@ -16,6 +15,7 @@
 #include "engine/gameLogic/GameSuperWeaponLogic.h"
 #include "engine/simulation/LevelSimulation.h"
 #include "foundation/Constants.h"
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/Runtime.h"
 
 namespace morvi::engine {
@@ -107,7 +107,7 @@ void GameCoreMediator::_setLevel(Level level, const std::string& currentLevelID)
     LevelFile file = LevelFile::_read(*level, currentLevelID);
     if (const std::string problem = file._playError(); !problem.empty()) {
         // A damaged level is not played: an empty grid would read as a victory, or never end.
-        std::fprintf(stderr, "morvi: level %s is not played: %s\n", currentLevelID.c_str(), problem.c_str());
+        platform::debugLog("levels", "level %s is not played: %s", currentLevelID.c_str(), problem.c_str());
         return;
     }
     m_currentLevel = std::move(level);

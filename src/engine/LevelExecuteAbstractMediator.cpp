@@ -1,6 +1,5 @@
 #include "engine/LevelExecuteAbstractMediator.h"
 
-#include <cstdio>
 
 #include "engine/Achievements.h"
 #include "engine/GameCoreMediator.h"
@@ -9,6 +8,7 @@
 #include "loaders/vo/levelDef/LevelDef.h"
 #include "loaders/vo/levelDef/WorldDef.h"
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
 
@@ -50,7 +50,7 @@ void LevelExecuteAbstractMediator::o_requireProfile() const {
 
 bool LevelExecuteAbstractMediator::o_takeLevel(const std::shared_ptr<loaders::LevelDef>& level, Text levelID) {
     if (!level) {
-        std::fprintf(stderr, "morvi: no level %s in the level database\n", levelID.c_str());
+        platform::debugLog("levels", "no level %s in the level database", levelID.c_str());
         return false;
     }
     m_currentLevelID = levelID;
@@ -122,7 +122,7 @@ std::int32_t LevelExecuteAbstractMediator::_getGoldAllocation() const {
 void LevelExecuteAbstractMediator::o_levelCompleted(bool victoryCurrent, Text newAchievements) {
     o_requireProfile();
     if (!m_currentLevelID) {
-        std::fprintf(stderr, "morvi: a level result came with no level chosen; not written\n");
+        platform::debugLog("levels", "a level result came with no level chosen; not written");
         return;
     }
     // One result per attempt: a later check of the same attempt (a move that

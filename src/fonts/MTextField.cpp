@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include "fonts/MTextFieldManager.h"
 #include "fonts/RegExpHelper.h"
@@ -230,12 +232,17 @@ void MTextField::o_draw(const std::string& source) {
     const bool made = !shown;
     if (made) {
         // Sides of at least one pixel: a texture needs pixels, whatever width was set.
-        platform::TextBitmap bitmap(std::max(1, m_fieldWidth), std::max(1, m_fieldHeight));
-        engine.draw(layout, bitmap, MARGIN / 2, MARGIN / 2);
+        auto bitmap = std::make_shared<platform::TextBitmap>(std::max(1, m_fieldWidth), std::max(1, m_fieldHeight));
+        engine.draw(layout, *bitmap, MARGIN / 2, MARGIN / 2);
+        // The glyphs are drawn here (the font engine is the game thread's);
+        // the filters, the slow part, run on the worker pool.
+        std::vector<platform::BitmapFilter> filters;
         if (m_filters)
-            for (const platform::BitmapFilter& filter : *m_filters)
-                platform::BitmapFilters::apply(bitmap, asDrawn(filter, m_textScale));
-        shown = textures.createTexture(key, bitmap.toPicture(), 1);
+            for (const platform::BitmapFilter& filter : *m_filters) filters.push_back(asDrawn(filter, m_textScale));
+        shown = textures.createTexture(key, bitmap->width, bitmap->height, [bitmap, filters = std::move(filters)] {
+            for (const platform::BitmapFilter& filter : filters) platform::BitmapFilters::apply(*bitmap, filter);
+            return bitmap->toPicture();
+        });
         m_manager->addTextureName(key);
     }
     m_manager->addUsingTexture(this, key);

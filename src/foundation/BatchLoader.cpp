@@ -1,8 +1,8 @@
 #include "foundation/BatchLoader.h"
 
-#include <cstdio>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::foundation {
 
@@ -12,6 +12,8 @@ BatchLoader::BatchLoader(std::unique_ptr<platform::AssetLoader> files)
     : m_results(std::make_shared<std::vector<LoadedData>>()), m_assets(std::move(files)) {
     if (!m_assets) throw platform::IllegalOperationError("BatchLoader: chyba zdroj suborov");
 }
+
+BatchLoader::~BatchLoader() { o_cancelDecodes(); }
 
 void BatchLoader::_addElement(const std::string& url, const std::string& type, platform::Value userData) {
     if (url.empty()) throw platform::IllegalOperationError("prazdna URL");
@@ -25,8 +27,15 @@ void BatchLoader::_load(std::int32_t batchSize) {
     o_loadBatch();
 }
 
+void BatchLoader::o_cancelDecodes() {
+    for (const auto& entry : m_decoding)
+        if (entry.second.work) m_assets->runtime().cancelBackground(entry.second.work);
+    m_decoding.clear();
+}
+
 void BatchLoader::_clear() {
     for (const auto& entry : m_loading) m_assets->cancel(entry.second._loader);
+    o_cancelDecodes();
     m_loadsInProgress = 0;
     m_loading.clear();
     m_results = std::make_shared<std::vector<LoadedData>>();
@@ -62,13 +71,49 @@ void BatchLoader::o_completed(std::uint64_t key, std::vector<std::uint8_t> bytes
     if (it == m_loading.end()) return;
     LoadElement element = std::move(it->second);
     m_loading.erase(it);
-    --m_loadsInProgress;
+    if (element._type == _SOUND && m_audio) {
+        o_decodeSound(key, std::move(element), std::move(bytes));
+        return;
+    }
     std::string reason;
     std::optional<LoadedData::Payload> payload = o_makeResult(element._type, std::move(bytes), reason);
+    o_finish(element, std::move(payload), reason);
+}
+
+void BatchLoader::o_decodeSound(std::uint64_t key, LoadElement element, std::vector<std::uint8_t> bytes) {
+    struct Job {
+        std::vector<std::uint8_t> bytes;
+        LoadedData::Sound sound;
+    };
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    m_decoding.emplace(key, Decoding{std::move(element), 0});
+    platform::AudioDevice* audio = m_audio;
+    const platform::TimerId work = m_assets->runtime().runInBackground(
+        [job, audio] {
+            job->sound = audio->decode(job->bytes);
+            job->bytes = {};
+        },
+        [this, key, job] {
+            auto it = m_decoding.find(key);
+            if (it == m_decoding.end()) return;
+            LoadElement decoded = std::move(it->second.element);
+            m_decoding.erase(it);
+            std::optional<LoadedData::Payload> payload;
+            if (job->sound) payload.emplace(std::in_place_index<2>, std::move(job->sound));
+            o_finish(decoded, std::move(payload), "not a sound the audio device decodes");
+        });
+    // Work run at once has reported already, and a listener may have released this loader.
+    if (work) m_decoding.at(key).work = work;
+}
+
+void BatchLoader::o_finish(LoadElement& element, std::optional<LoadedData::Payload> payload,
+                           const std::string& reason) {
+    --m_loadsInProgress;
     if (payload) {
         m_results->emplace_back(std::move(*payload), std::move(element._userData));
     } else {
-        std::fprintf(stderr, "morvi: load failed: %s (%s)\n", element._url.c_str(), reason.c_str());
+        platform::debugLog("loading", "load failed: %s (%s)", element._url.c_str(), reason.c_str());
     }
     o_continue();
 }
@@ -76,7 +121,7 @@ void BatchLoader::o_completed(std::uint64_t key, std::vector<std::uint8_t> bytes
 void BatchLoader::o_failed(std::uint64_t key, const std::string& reason) {
     auto it = m_loading.find(key);
     if (it == m_loading.end()) return;
-    std::fprintf(stderr, "morvi: load failed: %s (%s)\n", it->second._url.c_str(), reason.c_str());
+    platform::debugLog("loading", "load failed: %s (%s)", it->second._url.c_str(), reason.c_str());
     m_loading.erase(it);
     --m_loadsInProgress;
     o_continue();
@@ -105,14 +150,6 @@ std::optional<LoadedData::Payload> BatchLoader::o_makeResult(const std::string& 
             return std::nullopt;
         }
         return std::optional<LoadedData::Payload>(std::in_place, std::in_place_index<1>, std::move(document));
-    }
-    if (type == _SOUND && m_audio) {
-        LoadedData::Sound sound = m_audio->decode(bytes);
-        if (!sound) {
-            reason = "not a sound the audio device decodes";
-            return std::nullopt;
-        }
-        return std::optional<LoadedData::Payload>(std::in_place, std::in_place_index<2>, std::move(sound));
     }
     // A picture gives its bytes until the picture decoder takes it over here, and a
     // sound without an audio device its bytes; every other type is raw bytes.

@@ -2,7 +2,8 @@
 // Loads a list of files in batches of a chosen size and reports every result
 // at once, in the order the loads completed. A file that fails is left out of
 // the results; the rest of the list still completes. The next batch starts
-// only once every load of the current one has ended.
+// only once every load of the current one has ended. Sounds are decoded
+// beside the frames where the runtime allows (Runtime::runInBackground).
 
 #include <cstdint>
 #include <map>
@@ -34,6 +35,7 @@ public:
     explicit BatchLoader(platform::Runtime& runtime);
     // Reads through the given source.
     explicit BatchLoader(std::unique_ptr<platform::AssetLoader> files);
+    ~BatchLoader();
     BatchLoader(const BatchLoader&) = delete;
     BatchLoader& operator=(const BatchLoader&) = delete;
 
@@ -53,6 +55,9 @@ private:
     void o_completed(std::uint64_t key, std::vector<std::uint8_t> bytes);
     void o_failed(std::uint64_t key, const std::string& reason);
     void o_continue();
+    void o_decodeSound(std::uint64_t key, LoadElement element, std::vector<std::uint8_t> bytes);
+    void o_finish(LoadElement& element, std::optional<LoadedData::Payload> payload, const std::string& reason);
+    void o_cancelDecodes();
     // Null when the content is not what its type needs.
     std::optional<LoadedData::Payload> o_makeResult(const std::string& type, std::vector<std::uint8_t> bytes,
                                                     std::string& reason) const;
@@ -62,6 +67,12 @@ private:
     std::vector<LoadElement> m_waiting;
     // Loads in progress by a key of our own; each element holds its platform load in _loader.
     std::map<std::uint64_t, LoadElement> m_loading;
+    // Sounds being decoded, still counted in progress, with their background work.
+    struct Decoding {
+        LoadElement element;
+        platform::TimerId work = 0;
+    };
+    std::map<std::uint64_t, Decoding> m_decoding;
     std::uint64_t m_nextKey = 1;
     // Shared so that a listener may clear or destroy the loader while the list is being reported.
     std::shared_ptr<std::vector<LoadedData>> m_results;

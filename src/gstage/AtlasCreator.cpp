@@ -48,13 +48,15 @@ std::string AtlasCreator::checkSprites(const pugi::xml_document& xml, std::int32
 std::shared_ptr<platform::TextureAtlas> AtlasCreator::_createAtlas(const std::string& atlasName,
                                                                    const pugi::xml_document& xml,
                                                                    const platform::Picture& bitmap,
-                                                                   double scaleFactor) {
+                                                                   double scaleFactor,
+                                                                   std::shared_ptr<platform::TexturePage> page) {
     if (!isPowerOfTwo(bitmap.width) || !isPowerOfTwo(bitmap.height))
         throw platform::IllegalOperationError("Atlas bitmap needs to have power of 2 size.");
     // Checked before anything is registered, so that a bad document leaves no half-built atlas.
     if (const std::string error = checkSprites(xml, bitmap.width, bitmap.height); !error.empty())
         throw platform::IllegalOperationError("atlas " + atlasName + ": " + error);
-    std::shared_ptr<platform::TextureAtlas> atlas = m_textures.createAtlas(atlasName, bitmap, scaleFactor);
+    if (!page) page = std::make_shared<platform::TexturePage>(bitmap);
+    std::shared_ptr<platform::TextureAtlas> atlas = m_textures.createAtlas(atlasName, std::move(page), scaleFactor);
     for (const pugi::xml_node node : xml.document_element().children("sprite")) {
         const Sprite s = readSprite(node);
         atlas->addSubTexture(s.name, s.region, s.trim);

@@ -33,8 +33,10 @@ public:
     // The atlas under the id atlasName, its sub-textures "<atlasName>_<n>".
     // Raises IllegalOperationError when a side of the picture is not a
     // power of two, when checkSprites finds a fault, or when the id is taken.
+    // A page already made from the picture is used as it is.
     std::shared_ptr<platform::TextureAtlas> _createAtlas(const std::string& atlasName, const pugi::xml_document& xml,
-                                                         const platform::Picture& bitmap, double scaleFactor);
+                                                         const platform::Picture& bitmap, double scaleFactor,
+                                                         std::shared_ptr<platform::TexturePage> page = nullptr);
 
     // Doubling from 1 reaches it exactly; 0 is not.
     static bool isPowerOfTwo(std::int32_t size);

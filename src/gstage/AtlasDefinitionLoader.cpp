@@ -1,6 +1,7 @@
 #include "gstage/AtlasDefinitionLoader.h"
 
-#include <cstdio>
+#include "platform/debug/debugLog.h"
+
 
 namespace morvi::gstage {
 
@@ -39,7 +40,7 @@ void AtlasDefinitionLoader::o_read(const XmlLoader::Document& document) {
     std::string error;
     std::optional<AtlasDefinition> definition = parse(document, error);
     if (!definition) {
-        std::fprintf(stderr, "morvi: %s is not a texture atlas: %s\n", m_path.c_str(), error.c_str());
+        platform::debugLog("textures", "%s is not a texture atlas: %s", m_path.c_str(), error.c_str());
         m_fault.dispatch();
         return;
     }

@@ -1,9 +1,9 @@
 #include "gstage/AtlasSourceLoader.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "gstage/AtlasCreator.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::gstage {
 
@@ -46,26 +46,31 @@ void AtlasSourceLoader::o_onDefinition(const std::shared_ptr<AtlasDefinition>& d
     m_definitionLoader.reset();
     m_definition = definition;
     if (!isInsideFolder(definition->_imagePath)) {
-        std::fprintf(stderr, "morvi: %s%s.xml: imagePath \"%s\" leaves the atlas folder\n", m_folder.c_str(),
-                     m_name.c_str(), definition->_imagePath.c_str());
+        platform::debugLog("textures", "%s%s.xml: imagePath \"%s\" leaves the atlas folder", m_folder.c_str(),
+                           m_name.c_str(), definition->_imagePath.c_str());
         o_fail();
         return;
     }
     m_pictureLoader = std::make_unique<BitmapDataLoader>(m_files, m_decoder);
-    m_pictureLoader->_loaded().add([this](const std::shared_ptr<platform::Picture>& picture) { o_onPicture(picture); });
+    m_pictureLoader->_loaded().add(
+        [this](const std::shared_ptr<platform::Picture>& picture, const std::shared_ptr<platform::TexturePage>& page) {
+            o_onPicture(picture, page);
+        });
     m_pictureLoader->_fault().add([this] { o_fail(); });
     m_pictureLoader->_load(m_folder + definition->_imagePath);
 }
 
-void AtlasSourceLoader::o_onPicture(const std::shared_ptr<platform::Picture>& picture) {
+void AtlasSourceLoader::o_onPicture(const std::shared_ptr<platform::Picture>& picture,
+                                    const std::shared_ptr<platform::TexturePage>& page) {
     m_pictureLoader.reset();
     if (const std::string error = AtlasCreator::checkSprites(*m_definition->_xml, picture->width, picture->height);
         !error.empty()) {
-        std::fprintf(stderr, "morvi: %s%s.xml: %s\n", m_folder.c_str(), m_name.c_str(), error.c_str());
+        platform::debugLog("textures", "%s%s.xml: %s", m_folder.c_str(), m_name.c_str(), error.c_str());
         o_fail();
         return;
     }
     auto source = std::make_shared<AtlasSource>(std::move(m_definition), picture);
+    source->_page = page;
     // A copy: a listener may release this loader while it is told.
     const std::string name = m_name;
     m_loaded.dispatch(name, source);

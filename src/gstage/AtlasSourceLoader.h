@@ -43,7 +43,8 @@ public:
 
 private:
     void o_onDefinition(const std::shared_ptr<AtlasDefinition>& definition);
-    void o_onPicture(const std::shared_ptr<platform::Picture>& picture);
+    void o_onPicture(const std::shared_ptr<platform::Picture>& picture,
+                     const std::shared_ptr<platform::TexturePage>& page);
     void o_fail();
 
     platform::AssetLoader& m_files;

@@ -1,5 +1,7 @@
 #include "gstage/ContextDefinitionLoader.h"
 
+#include "platform/debug/debugLog.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -58,7 +60,7 @@ void ContextDefinitionLoader::o_read(const XmlLoader::Document& document) {
     std::string error;
     std::optional<ContextDefinition> definition = parse(*document, error);
     if (!definition) {
-        std::fprintf(stderr, "morvi: %s is not a texture context: %s\n", m_path.c_str(), error.c_str());
+        platform::debugLog("textures", "%s is not a texture context: %s", m_path.c_str(), error.c_str());
         m_fault.dispatch();
         return;
     }

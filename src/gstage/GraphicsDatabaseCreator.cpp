@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::gstage {
 
@@ -67,8 +68,8 @@ void GraphicsDatabaseCreator::o_addFrame(const std::string& name, std::shared_pt
     }
     auto it = std::find_if(m_frameLists.begin(), m_frameLists.end(), named);
     if (it == m_frameLists.end()) {
-        std::fprintf(stderr, "morvi: frame %s comes before its first frame %s: left out\n", name.c_str(),
-                     animation.c_str());
+        platform::debugLog("textures", "frame %s comes before its first frame %s: left out", name.c_str(),
+                           animation.c_str());
         return;
     }
     it->frames.push_back(std::move(texture));

@@ -1,9 +1,9 @@
 #include "gstage/TextureCreator.h"
 
-#include <cstdio>
 
 #include "gstage/GraphicsDatabaseCreator.h"
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::gstage {
 
@@ -73,7 +73,7 @@ void TextureCreator::o_onContext(const std::shared_ptr<ContextDefinition>& defin
 
 void TextureCreator::o_onContextFault() {
     m_contextLoader.reset();
-    std::fprintf(stderr, "morvi: texture context %s could not be loaded\n", m_contextPath.c_str());
+    platform::debugLog("textures", "texture context %s could not be loaded", m_contextPath.c_str());
     m_fault.dispatch();
 }
 
@@ -98,7 +98,7 @@ void TextureCreator::o_onAtlas(const std::string& atlasName, const std::shared_p
     auto done = m_atlasLoaders.extract(atlasName);
     m_sources[atlasName] = source;
     source->_atlas = m_atlasCreator._createAtlas(atlasName, *source->_atlasDefinition->_xml,
-                                                 *source->_atlasBitmapData, m_scaleFactor);
+                                                 *source->_atlasBitmapData, m_scaleFactor, std::move(source->_page));
     if (m_disposeBitmapDataSources) {
         source->_atlasBitmapData.reset();
         source->_atlas->page()->releasePixels();
@@ -121,8 +121,8 @@ void TextureCreator::o_onAtlas(const std::string& atlasName, const std::shared_p
 void TextureCreator::o_onAtlasFault(const std::string& atlasName) {
     // The atlas stays in flight and pending: the others go on, the database never comes.
     auto failed = m_atlasLoaders.extract(atlasName);
-    std::fprintf(stderr, "morvi: texture atlas %s of %s could not be loaded\n", atlasName.c_str(),
-                 m_contextPath.c_str());
+    platform::debugLog("textures", "texture atlas %s of %s could not be loaded", atlasName.c_str(),
+                       m_contextPath.c_str());
     m_fault.dispatch();
 }
 

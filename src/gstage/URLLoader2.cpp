@@ -1,6 +1,7 @@
 #include "gstage/URLLoader2.h"
 
-#include <cstdio>
+#include "platform/debug/debugLog.h"
+
 
 namespace morvi::gstage {
 
@@ -20,7 +21,7 @@ void URLLoader2::_load(const std::string& path) {
         },
         [this](const std::string& reason) {
             m_load = 0;
-            std::fprintf(stderr, "morvi: cannot load %s: %s\n", m_path.c_str(), reason.c_str());
+            platform::debugLog("loading", "cannot load %s: %s", m_path.c_str(), reason.c_str());
             m_fault.dispatch();
         });
 }

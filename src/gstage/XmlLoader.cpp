@@ -1,6 +1,7 @@
 #include "gstage/XmlLoader.h"
 
-#include <cstdio>
+#include "platform/debug/debugLog.h"
+
 
 namespace morvi::gstage {
 
@@ -22,8 +23,8 @@ void XmlLoader::o_parse(const std::vector<std::uint8_t>& bytes) {
     const pugi::xml_parse_result parsed =
         document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        std::fprintf(stderr, "morvi: %s is not well-formed XML: %s at byte %lld\n", m_loader.path().c_str(),
-                     parsed.description(), static_cast<long long>(parsed.offset));
+        platform::debugLog("loading", "%s is not well-formed XML: %s at byte %lld", m_loader.path().c_str(),
+                           parsed.description(), static_cast<long long>(parsed.offset));
         m_fault.dispatch();
         return;
     }

@@ -20,6 +20,7 @@ public:
     // A language id outside the four with flags leaves the flag as it is.
     void _selectFlag(const std::string& lngID);
     const gstage::GSpriteElementary& _getFlag() const { return *m_flag; }
+    const ButtonMorvi& _getButton() const { return *m_button; }
 
     platform::Signal<> SIGNAL_OPEN_LOCALIZATION;
 

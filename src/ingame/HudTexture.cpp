@@ -1,10 +1,10 @@
 #include "ingame/HudTexture.h"
 
-#include <cstdio>
 
 #include "config/GraphicsDatabase.h"
 #include "gstage/GTexture.h"
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::ingame {
 
@@ -19,7 +19,7 @@ std::shared_ptr<platform::Texture> HudTexture::_get(std::int32_t textureId) {
     static bool reported = false;
     if (!reported) {
         reported = true;
-        std::fprintf(stderr, "morvi: a HUD picture is missing from the atlases (id %d)\n", textureId);
+        platform::debugLog("textures", "a HUD picture is missing from the atlases (id %d)", textureId);
     }
     return nullptr;
 }

@@ -1,12 +1,11 @@
 #include "leaderBoard/ScreenLeaderBoard.h"
 
-#include <iostream>
-
 #include "foundation/Constants.h"
 #include "gui/MorviShape.h"
 #include "gui/PositionManager.h"
 #include "gui/PositionsDefinition.h"
 #include "localisation/Localization.h"
+#include "platform/debug/debugLog.h"
 #include "soundEngine/SoundModel.h"
 #include "soundEngine/defs/SoundFactory.h"
 
@@ -57,7 +56,7 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
     // and gold fish from the profile.
     const platform::Value* stored = m_playerProfile._getLeaderBoardData();
     if (!stored || !LeaderBoardModel::_isSound(*stored, m_playerProfile._getWorldGlobalGoldFishiesTotal())) {
-        if (stored) std::cerr << "leaderboard: the stored table is damaged; a new one is made\n";
+        if (stored) platform::debugLog("leaderboard", "the stored table is damaged; a new one is made");
         m_model->_createTable(m_playerProfile._getPlayerID(), m_playerProfile._getPlayerName().value_or(std::string()),
                               m_playerProfile._getWorldGlobalGoldFishies(), LeaderBoardModel::BOTS);
         m_model->_refreshData(0);

@@ -1,12 +1,12 @@
 #include "loaders/LevelLoaderBin.h"
 
-#include <cstdio>
 #include <variant>
 
 #include "loaders/vo/levelDef/LevelDefRegistry.h"
 #include "platform/data/Amf3Reader.h"
 #include "platform/data/Amf3Writer.h"
 #include "platform/data/Zlib.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::loaders {
 
@@ -48,7 +48,7 @@ void LevelLoaderBin::o_allLoaded(const std::vector<foundation::LoadedData>& resu
 }
 
 void LevelLoaderBin::o_finish(std::optional<CategoryList> categories, const std::string& error) {
-    if (!categories) std::fprintf(stderr, "morvi: level database %s: %s\n", m_mainUrl.c_str(), error.c_str());
+    if (!categories) platform::debugLog("levels", "level database %s: %s", m_mainUrl.c_str(), error.c_str());
     m_signalTimer = m_runtime.setTimeout(SIGNAL_DELAY_MS, [this, categories = std::move(categories), error] {
         m_signalTimer = 0;
         // Last: a listener may destroy the loader.

@@ -1,10 +1,10 @@
 #include "loaders/LevelLoaderXML.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <variant>
 
 #include "loaders/LevelSourceParser.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::loaders {
 
@@ -140,7 +140,7 @@ void LevelLoaderXML::o_finish() {
 }
 
 void LevelLoaderXML::o_fail(const std::string& reason) {
-    std::fprintf(stderr, "morvi: level sources %s: %s\n", m_mainUrl.c_str(), reason.c_str());
+    platform::debugLog("levels", "level sources %s: %s", m_mainUrl.c_str(), reason.c_str());
     m_tree.clear();
     SIGNAL_LOAD_FAILED.dispatch(reason);
 }

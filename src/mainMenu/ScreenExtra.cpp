@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "config/BitmapkontextNames.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
 #include "localisation/Localization.h"
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/Settings.h"
 #include "platform/text/TextMarkup.h"
 #include "soundEngine/SoundModel.h"
@@ -81,7 +81,7 @@ ScreenExtra::~ScreenExtra() {
 std::string ScreenExtra::_studioUrl() {
     const std::string url = platform::Settings::global().text(STUDIO_URL_SETTING, "");
     if (url.empty() || isHttps(url)) return url;
-    std::cerr << "extras: the studio address setting is not an https address; no studio link is shown\n";
+    platform::debugLog("menus", "the studio address setting is not an https address; no studio link is shown");
     return std::string();
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/ArrayOperation.h"
 #include "platform/data/IllegalOperationError.h"
 #include "platform/data/IntCast.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::playerProfile {
 
@@ -94,7 +95,7 @@ void PlayerProfile::_initPlayerProfile(Section global, Section leaderBoard, Sect
                                        Section timeIncrement, Section offer, Section news, Section levelIndex) {
     auto wrap = [](DictonaryDatabase& section, Section map, const char* name) {
         if (map && !map->isMap()) {
-            std::fprintf(stderr, "morvi: profile: the stored %s section is no map; starting it empty\n", name);
+            platform::debugLog("profile", "the stored %s section is no map; starting it empty", name);
             map = nullptr;
         }
         section._setSaveDada(std::move(map));
@@ -158,7 +159,7 @@ const Value::List& PlayerProfile::o_storedList(const DictonaryDatabase& section,
 Value::List PlayerProfile::o_listToAppend(const DictonaryDatabase& section, Text id) {
     const Value* stored = section._getObject(id);
     if (stored && !stored->isList() && !stored->isNull())
-        std::fprintf(stderr, "morvi: profile: \"%s\" held no list; starting a new one\n", id.c_str());
+        platform::debugLog("profile", "\"%s\" held no list; starting a new one", id.c_str());
     return o_storedList(section, id);
 }
 

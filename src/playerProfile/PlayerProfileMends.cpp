@@ -15,6 +15,7 @@
 
 #include "playerProfile/GlobalAchievements.h"
 #include "foundation/ProgressStatus.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/PlayerProfile.h"
 
 namespace morvi::playerProfile {
@@ -113,8 +114,8 @@ bool PlayerProfile::o_mendLostSections(const loaders::MainDataBase& mainDatabase
     for (std::size_t i = 0; i < SECTION_COUNT; ++i) {
         if (!m_lostSections[i]) continue;
         *o_section(i)._getSaveDada() = *defaults->o_section(i)._getSaveDada();
-        std::fprintf(stderr, "morvi: profile: the %s store gave back nothing readable; rebuilt as a new profile's\n",
-                     kSectionNames[i]);
+        platform::debugLog("profile", "the %s store gave back nothing readable; rebuilt as a new profile's",
+                           kSectionNames[i]);
     }
     const bool globalLost = m_lostSections[kGlobal];
     const bool levelsLost = m_lostSections[kLevelProgress];
@@ -128,9 +129,9 @@ bool PlayerProfile::o_mendLostSections(const loaders::MainDataBase& mainDatabase
     if ((globalLost || levelsLost) && o_levelDatabaseFits(mainDatabase, categoryDefs)) {
         o_rebuildLevels(mainDatabase, categoryDefs, globalLost);
         m_rebuiltLevels = false;
-        std::fprintf(stderr, "morvi: profile: world records, statistics and level pointers recomputed from the level "
-                             "records%s\n",
-                     globalLost ? "; coins, skins and settings are a new profile's" : "");
+        platform::debugLog("profile", "world records, statistics and level pointers recomputed from the level "
+                           "records%s",
+                           globalLost ? "; coins, skins and settings are a new profile's" : "");
     }
     return true;
 }
@@ -171,8 +172,8 @@ bool PlayerProfile::o_checkStoredValues(const loaders::MainDataBase& mainDatabas
             mine._addAttribute(id, attribute, fallback.asText());
         else
             mine._removeAttribute(id, attribute);
-        std::fprintf(stderr, "morvi: profile: \"%s\" of \"%s\" held %s; using %s\n", attribute, id.c_str(),
-                     describe(bad).c_str(), fallback.isText() ? describe(fallback).c_str() : "none");
+        platform::debugLog("profile", "\"%s\" of \"%s\" held %s; using %s", attribute, id.c_str(),
+                           describe(bad).c_str(), fallback.isText() ? describe(fallback).c_str() : "none");
         changed = true;
     };
     auto check = [&](DictonaryDatabase PlayerProfile::*section, const std::string& id, const char* attribute, Kind kind) {
@@ -265,9 +266,9 @@ bool PlayerProfile::o_checkTrainingRecords() {
     Value::List mended;
     for (const std::string& id : order) mended.push_back(byId.at(id).toValue());
     m_global._addObject(kStatuses, Value(std::move(mended)));
-    std::fprintf(stderr, "morvi: profile: training statuses mended: %zu dropped (twice, unknown or damaged), %zu of "
-                         "an unknown state now locked\n",
-                 dropped, unknownStates);
+    platform::debugLog("profile", "training statuses mended: %zu dropped (twice, unknown or damaged), %zu of "
+                       "an unknown state now locked",
+                       dropped, unknownStates);
     return true;
 }
 

@@ -17,6 +17,7 @@
 
 #include "foundation/AlphaNumericSort.h"
 #include "foundation/ProgressStatus.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/GAchDefinitionCounter.h"
 #include "playerProfile/GAchModelProfile.h"
 #include "playerProfile/GlobalAchievements.h"
@@ -174,9 +175,8 @@ bool PlayerProfile::o_runPendingMigrations(const loaders::MainDataBase& mainData
                                            const loaders::CategoryList& categoryDefs) {
     if (!o_hasPendingMigrations()) return false;
     if (o_needsLevelDatabase() && !o_levelDatabaseFits(mainDatabase, categoryDefs)) {
-        std::fprintf(stderr,
-                     "morvi: profile: the level database lacks the seven worlds of \"classic\"; "
-                     "the profile update is left for a later start\n");
+        platform::debugLog("profile", "the level database lacks the seven worlds of \"classic\"; "
+                           "the profile update is left for a later start");
         return false;
     }
 
@@ -185,7 +185,7 @@ bool PlayerProfile::o_runPendingMigrations(const loaders::MainDataBase& mainData
     scratch.o_dropDamagedRecords();
     const bool changed = scratch.o_runMigrations(mainDatabase, categoryDefs);
     if (!scratch.o_rebuiltProfileIsSound()) {
-        std::fprintf(stderr, "morvi: profile: the rebuilt level records failed their check; profile left as it was\n");
+        platform::debugLog("profile", "the rebuilt level records failed their check; profile left as it was");
         return false;
     }
     o_installSectionsFrom(scratch);
@@ -241,8 +241,8 @@ void PlayerProfile::o_dropDamagedRecords() {
         ++it;
     }
     if (records || attributes)
-        std::fprintf(stderr, "morvi: profile: dropped %zu damaged level records and %zu damaged level attributes\n",
-                     records, attributes);
+        platform::debugLog("profile", "dropped %zu damaged level records and %zu damaged level attributes",
+                           records, attributes);
 
     std::size_t indexRecords = 0;
     auto& index = m_levelIndex._getSaveDada()->entries();
@@ -254,17 +254,17 @@ void PlayerProfile::o_dropDamagedRecords() {
             ++it;
         }
     }
-    if (indexRecords) std::fprintf(stderr, "morvi: profile: dropped %zu damaged level-index records\n", indexRecords);
+    if (indexRecords) platform::debugLog("profile", "dropped %zu damaged level-index records", indexRecords);
 
     const Value* version = m_global._getObject(kVersion);
     if (version && !version->isMap()) {
         m_global._removeId(kVersion);
-        std::fprintf(stderr, "morvi: profile: dropped a damaged version record\n");
+        platform::debugLog("profile", "dropped a damaged version record");
     }
     const Value* statuses = m_global._getObject("globalAchievementsStatuses");
     if (statuses && !statuses->isList() && !statuses->isNull()) {
         m_global._removeId("globalAchievementsStatuses");
-        std::fprintf(stderr, "morvi: profile: dropped damaged training statuses\n");
+        platform::debugLog("profile", "dropped damaged training statuses");
     }
 }
 
@@ -475,15 +475,15 @@ std::vector<std::string> PlayerProfile::o_rebuildLevels(const loaders::MainDataB
                 newest = i;
                 break;
             }
-        std::fprintf(stderr, "morvi: profile: last opened level \"%s\" is not a level; using \"%s\"\n",
-                     ready.value_or("").c_str(), ids[newest].c_str());
+        platform::debugLog("profile", "last opened level \"%s\" is not a level; using \"%s\"",
+                           ready.value_or("").c_str(), ids[newest].c_str());
         _setPlayerLastReadyToBuyLevel(ids[newest]);
     }
     const auto played = _getPlayerMaxLevelPlayed();
     if (!played || !positionOf.count(*played)) {
         const std::string fallback = _getPlayerLastReadyToBuyLevel().value_or(ids.front());
-        std::fprintf(stderr, "morvi: profile: last played level \"%s\" is not a level; using \"%s\"\n",
-                     played.value_or("").c_str(), fallback.c_str());
+        platform::debugLog("profile", "last played level \"%s\" is not a level; using \"%s\"",
+                           played.value_or("").c_str(), fallback.c_str());
         _setPlayerMaxLevelPlayed(fallback);
     }
 
@@ -605,8 +605,8 @@ bool PlayerProfile::o_reconcileWithLevelRecords(const loaders::MainDataBase& mai
             ++opened;
         }
         if (opened > 0)
-            std::fprintf(stderr, "morvi: profile: %zu levels up to \"%s\" are open to play again\n", opened,
-                         ids[furthest].c_str());
+            platform::debugLog("profile", "%zu levels up to \"%s\" are open to play again", opened,
+                               ids[furthest].c_str());
         changed = opened > 0;
         // And pointers a save older than the level records catch up with the newest level open.
         std::size_t newest = 0;
@@ -618,8 +618,8 @@ bool PlayerProfile::o_reconcileWithLevelRecords(const loaders::MainDataBase& mai
         if (newest > furthest || !named) {
             _setPlayerLastReadyToBuyLevel(ids[newest]);
             _setPlayerMaxLevelPlayed(ids[newest]);
-            std::fprintf(stderr, "morvi: profile: the last level reached is \"%s\", as the level records say\n",
-                         ids[newest].c_str());
+            platform::debugLog("profile", "the last level reached is \"%s\", as the level records say",
+                               ids[newest].c_str());
             changed = true;
         }
     }
@@ -627,8 +627,8 @@ bool PlayerProfile::o_reconcileWithLevelRecords(const loaders::MainDataBase& mai
     // older than the others, or a save cut off between two stores, must
     // not leave the counts apart from them (a replay would count twice).
     if (o_countFromLevelRecords(ids, true).changed) {
-        std::fprintf(stderr, "morvi: profile: the world statistics disagreed with the level records; "
-                             "worked out again from them\n");
+        platform::debugLog("profile", "the world statistics disagreed with the level records; "
+                           "worked out again from them");
         changed = true;
     }
     return changed;

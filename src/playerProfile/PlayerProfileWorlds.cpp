@@ -2,11 +2,11 @@
 // first-run profile.
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "playerProfile/GoldLogic.h"
 #include "foundation/ProgressStatus.h"
+#include "platform/debug/debugLog.h"
 #include "playerProfile/PlayerProfile.h"
 
 namespace morvi::playerProfile {
@@ -260,8 +260,8 @@ void PlayerProfile::o_fillAsNew(const loaders::MainDataBase& mainDatabase, const
         for (const auto& world : category->_worlds) {
             const std::optional<std::string> worldId = world ? mainDatabase._getID(world) : std::nullopt;
             if (!worldId) {
-                std::fprintf(stderr, "morvi: profile: a world of \"%s\" is not in the level database; skipped\n",
-                             category->_categoryID.c_str());
+                platform::debugLog("profile", "a world of \"%s\" is not in the level database; skipped",
+                                   category->_categoryID.c_str());
                 continue;
             }
             p._setWorldStars(*worldId, 0);
@@ -306,7 +306,7 @@ void PlayerProfile::o_fillAsNew(const loaders::MainDataBase& mainDatabase, const
         p._setPlayerMaxLevelPlayed(*firstLevelId);
         p._setPlayerLastReadyToBuyLevel(*firstLevelId);
     } else {
-        std::fprintf(stderr, "morvi: profile: the level database has no first level; no level pointers set\n");
+        platform::debugLog("profile", "the level database has no first level; no level pointers set");
     }
 
     p._setPlayerSoftCurrency(GoldLogic::_DEFAULT_GOLD_IN_PLAYER_PROFILE);

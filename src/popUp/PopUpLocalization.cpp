@@ -2,6 +2,7 @@
 
 #include "config/BitmapkontextNames.h"
 #include "fonts/MTextFieldManager.h"
+#include "gstage/GTexture.h"
 #include "gui/MorviShape.h"
 #include "gui/StaticManager.h"
 #include "localisation/Localization.h"
@@ -50,12 +51,15 @@ PopUpLocalization::PopUpLocalization(gui::GUIManager& guiManager, foundation::IG
             if (!m_loading) SIGNAL_SELECT_LANGUAGE.dispatch(id);
         });
         m_container->addChild(*button->_getGraphics());
+        // The registration point lives on the texture, which the corner
+        // button's flag shares: keep its top-left one and place by size.
         gstage::GSpriteElementary* flag = gui::StaticManager::_getSpriteTextured(flags[i]);
-        flag->_setPivotOnTextureByPercent(0.5, 1);
+        flag->_setPivotOnTextureByPercent(0, 0);
         flag->scaleX(FLAG_SCALE);
         flag->scaleY(FLAG_SCALE);
-        flag->x(x + BUTTON_WIDTH / 2.0);
-        flag->y(FLAGS_Y + 26);
+        const auto& picture = *flag->texture();
+        flag->x(x + BUTTON_WIDTH / 2.0 - gstage::GTexture::_originalWidth(picture) * FLAG_SCALE / 2);
+        flag->y(FLAGS_Y + 26 - gstage::GTexture::_originalHeight(picture) * FLAG_SCALE);
         m_container->addChild(*flag);
         m_flags[i] = flag;
         m_buttons[i] = std::move(button);

@@ -29,6 +29,7 @@ public:
     void _backClick();
     // The button of a language of _languages(), by its place.
     gui::ButtonMorvi& _getLanguageButton(std::size_t index) const { return *m_buttons[index]; }
+    const gstage::GSpriteElementary& _getFlag(std::size_t index) const { return *m_flags[index]; }
     // The language marked as the one in use.
     const std::string& _getMarked() const { return m_marked; }
     // While a chosen language loads: its text says so, and no choice is taken.

@@ -127,8 +127,9 @@ TEST_F(StartupTest, FirstRunChoosesTheDeviceLanguageAndFlushesTheDefaultProfile)
     EXPECT_EQ(storedBeforeGpu, Localization::_LNG_SLOVAK);
     EXPECT_EQ(app.m_currentLngId, Localization::_LNG_SLOVAK);
     EXPECT_FALSE(std::filesystem::exists(stores.path() / "global_v1.0.json"));
-    // Step 2 builds the default profile and writes all eight stores at once.
+    // Step 2 builds the default profile and hands all eight stores to the store writer at once.
     ASSERT_TRUE(run.stepUntil([&] { return app.m_playerProfile != nullptr; }));
+    app.m_localStorage->_finishWrites();
     for (auto name : playerProfile::LocalStorage::STORE_NAMES)
         EXPECT_TRUE(std::filesystem::exists(stores.path() / (std::string(name) + "1.0.json"))) << name;
     // The start is counted after that flush; it reaches the device at the next save.

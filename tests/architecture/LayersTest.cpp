@@ -53,7 +53,7 @@ const std::vector<ToolLibrary> kToolLibraries = {
     {"morvi_rules",
      {"engine/core/", "engine/gameLogic/", "engine/simulation/", "engine/boss/"},
      {"engine/core/", "engine/gameLogic/", "engine/simulation/", "engine/boss/", "engine/Achievements.h", "foundation/",
-      "platform/signals/", "platform/data/"}},
+      "platform/signals/", "platform/data/", "platform/debug/"}},
     {"morvi_leveldata",
      {"loaders/ILevelLoader", "loaders/LevelLoader", "loaders/LevelSourceParser", "loaders/vo/"},
      {"loaders/ILevelLoader", "loaders/LevelLoader", "loaders/LevelSourceParser", "loaders/vo/", "foundation/",

@@ -35,7 +35,7 @@ TEST(DemoLevelTest, ALevelPlayedByItsBestWayIsWonAndWrittenToTheProfile) {
          "--script", script.string()},
         folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("morvi: level classic/world_0/level_3 won, rank ach"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("morvi [demo] level classic/world_0/level_3 won, rank ach"), std::string::npos) << run.err;
     bool stored = false;
     for (const auto& entry : std::filesystem::directory_iterator(data))
         if (testsupport::readText(entry.path()).find("classic/world_0/level_3") != std::string::npos) stored = true;
@@ -95,7 +95,7 @@ TEST_P(DemoBossLevel, IsWonByItsBestWayWithItsBoss) {
                                            "--demo-level", id, "--script", file.string()},
                                           folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("morvi: level " + id + " won, rank ach4"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("morvi [demo] level " + id + " won, rank ach4"), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, DemoBossLevel,
@@ -119,7 +119,7 @@ TEST(DemoLevelTest, ALostLevelsResultEventCarriesTheStoredRank) {
                                            "--events", events.string()},
                                           folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("morvi: level classic/world_2/level_42 lost, rank ach1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("morvi [demo] level classic/world_2/level_42 lost, rank ach1"), std::string::npos) << run.err;
     const testsupport::EventLines played(events);
     EXPECT_TRUE(played.has({{"event", "levelResult"},
                             {"id", "classic/world_2/level_42"},

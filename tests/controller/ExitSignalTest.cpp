@@ -54,7 +54,7 @@ TEST(ExitSignalTest, EachEndsARunWithItsStoresWritten) {
         const auto& dir = run.folder->path();
         const testsupport::ToolRun done = testsupport::finishTool(run.pid, dir);
         EXPECT_EQ(done.exitCode, 0) << done.err;
-        EXPECT_NE(done.err.find(std::string("morvi: ") + run.name + ": saving and quitting"), std::string::npos)
+        EXPECT_NE(done.err.find(std::string("morvi [runtime] ") + run.name + ": saving and quitting"), std::string::npos)
             << done.err;
         const testsupport::EventLines events(dir / "events.txt");
         EXPECT_TRUE(events.has({{"event", "flush"}})) << events.text();

@@ -177,7 +177,7 @@ TEST(LevelDatabase, LevelXmlIsDecodedOnFirstUseOnly) {
     EXPECT_FALSE(broken.levelXML());
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find("morvi: level broken.xml:"), std::string::npos) << log;
+    EXPECT_NE(log.find("morvi [levels] level broken.xml:"), std::string::npos) << log;
 }
 
 TEST(LevelDatabase, WrittenContentStartsWithTheCountAndTheCategoryTraits) {

@@ -168,7 +168,7 @@ TEST(LevelLoaderBin, FileThatCannotBeUsedIsReportedAndSignalsFailure) {
         EXPECT_EQ(h.outcome.loaded, 0);
         EXPECT_EQ(h.outcome.failed, 1);
         EXPECT_NE(h.outcome.reason.find(c.reason), std::string::npos) << h.outcome.reason;
-        EXPECT_NE(log.find("morvi: level database " + URL + ": " + h.outcome.reason + "\n"), std::string::npos)
+        EXPECT_NE(log.find("morvi [levels] level database " + URL + ": " + h.outcome.reason + "\n"), std::string::npos)
             << log;
     }
 }

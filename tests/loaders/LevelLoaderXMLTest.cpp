@@ -258,7 +258,7 @@ TEST(LevelLoaderXML, FileThatDoesNotLoadFailsTheLoadAndIsNamed) {
         EXPECT_EQ(h.loaded, 0);
         ASSERT_EQ(h.failed, 1);
         EXPECT_NE(h.reason.find(c.reason), std::string::npos) << h.reason;
-        EXPECT_NE(log.find("morvi: level sources " + INDEX + ": " + h.reason + "\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("morvi [levels] level sources " + INDEX + ": " + h.reason + "\n"), std::string::npos) << log;
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/HeadlessRuntime.h"
@@ -102,4 +105,45 @@ TEST(HeadlessRuntime, OnlyWebAddressesAreOpened) {
                             "https://a b", "ftp://x", "-n https://x", ""})
         EXPECT_FALSE(rt.openUrl(bad)) << bad;
     EXPECT_EQ(rt.openedUrls().size(), 2u);
+}
+
+namespace {
+
+// A runtime whose background work goes to the worker pool, as a window's does.
+class PooledRuntime : public HeadlessRuntime {
+public:
+    PooledRuntime() { useWorkers(); }
+};
+
+}  // namespace
+
+TEST(HeadlessRuntime, BackgroundWorkRunsInsideTheCallOnTheVirtualClock) {
+    HeadlessRuntime rt;
+    std::vector<std::string> order;
+    EXPECT_EQ(rt.runInBackground([&] { order.push_back("work"); }, [&] { order.push_back("done"); }), 0u);
+    order.push_back("after");
+    EXPECT_EQ(order, (std::vector<std::string>{"work", "done", "after"}));
+}
+
+TEST(HeadlessRuntime, PooledWorkEndsOnTheGameThreadInALaterFrameUnlessCancelled) {
+    PooledRuntime rt;
+    std::atomic<int> worked{0};
+    std::vector<int> done;
+    const auto kept = rt.runInBackground([&] { ++worked; }, [&] { done.push_back(1); });
+    const auto cancelled = rt.runInBackground([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++worked;
+    }, [&] { done.push_back(2); });
+    ASSERT_NE(kept, 0u);
+    EXPECT_TRUE(done.empty());  // never inside the call
+    // Cancelling waits for the work, so what it uses may go at once.
+    EXPECT_TRUE(rt.cancelBackground(cancelled));
+    EXPECT_FALSE(rt.cancelBackground(cancelled));
+    for (int i = 0; i < 400 && done.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        rt.step();
+    }
+    EXPECT_EQ(worked.load(), 2);
+    EXPECT_EQ(done, (std::vector<int>{1}));
+    EXPECT_FALSE(rt.cancelBackground(kept));
 }

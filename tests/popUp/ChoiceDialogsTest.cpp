@@ -13,6 +13,7 @@
 #include "popUp/InfoBoxStars.h"
 #include "popUp/PopUpBackKeyList.h"
 #include "popUp/PopUpEnterNickName.h"
+#include "gui/ButtonLocalization.h"
 #include "popUp/PopUpLocalization.h"
 #include "popUp/PopUpWorldCompleted.h"
 
@@ -137,6 +138,32 @@ TEST(WorldCompleted, ThePercentageIsTheWorldCardsAndEachButtonClosesItWithItsCho
                  festive->_getFireWorks()->_getSparkleParticles().empty())
         << "it opens with fireworks";
     festive->_backClick();
+}
+
+// The corner button's flag and the dialog's share their textures (and so
+// the registration point): whichever shows a flag last, each stays in place.
+TEST(LanguageDialog, FlagsStayAboveTheirButtonsWhileTheCornerButtonShowsTheSameFlag) {
+    auto& s = DialogScreen::get();
+    gui::ButtonLocalization corner(*s.gui, *s.hub);
+    PopUpLocalization dialog(*s.gui, *s.hub);
+    corner._activate(true);
+    open(dialog);
+    for (std::size_t i = 0; i < 4; ++i) {
+        corner._selectFlag(PopUpLocalization::_languages()[i]);
+        DialogScreen::step();
+        const auto flag = dialog._getFlag(i).drawnBounds();
+        const auto button = dialog._getLanguageButton(i)._getGraphics()->drawnBounds();
+        ASSERT_TRUE(flag && button);
+        EXPECT_NEAR(flag->x + flag->width / 2, button->x + button->width / 2, 2) << i;
+        EXPECT_LE(flag->y + flag->height, button->y + 2) << i << ": the flag ends above its button";
+        const auto cornerFlag = corner._getFlag().drawnBounds();
+        const auto cornerButton = corner._getButton()._getGraphics()->drawnBounds();
+        ASSERT_TRUE(cornerFlag && cornerButton);
+        EXPECT_GE(cornerFlag->y, cornerButton->y) << i << ": the corner's flag lies on its button";
+        EXPECT_GE(cornerFlag->x, cornerButton->x) << i;
+    }
+    dialog._activate(false);
+    corner._activate(false);
 }
 
 TEST(LanguageDialog, EachLanguageIsAskedForByItsButtonAndTheOneInUseIsMarked) {

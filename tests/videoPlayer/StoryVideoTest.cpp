@@ -212,7 +212,7 @@ TEST(StoryVideo, AMissingOrBrokenFileCompletesWithoutStarting) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(counts.completed, 1) << file;
         EXPECT_EQ(counts.started, 0) << file;
-        EXPECT_EQ(said.rfind("video: cannot play", 0), 0u) << file << ": " << said;
+        EXPECT_EQ(said.rfind("morvi [video] cannot play", 0), 0u) << file << ": " << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << file << ": " << said;
         EXPECT_FALSE(plane.runtime.stage().inputMuted());
         EXPECT_EQ(plane.renderer.exclusive(), nullptr);

@@ -1,10 +1,10 @@
 #include "graphics/animations/AnimationPicture.h"
 
-#include <iostream>
 #include <set>
 
 #include "config/GraphicsDatabase.h"
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::graphics {
 
@@ -14,7 +14,7 @@ std::shared_ptr<platform::Texture> AnimationPicture::_texture(std::int32_t textu
     } catch (const platform::IllegalOperationError& e) {
         static std::set<std::int32_t> told;
         if (told.insert(textureId).second)
-            std::cerr << "effects: no picture for sprite id " << textureId << " (" << e.what() << ")\n";
+            platform::debugLog("effects", "no picture for sprite id %d (%s)", textureId, e.what());
         return nullptr;
     }
 }

@@ -1,11 +1,11 @@
 #include "graphics/mediators/MediatorGraphicsManager.h"
 
-#include <cstdio>
 
 #include "engine/core/vo/FishLifesVO.h"
 #include "foundation/Constants.h"
 #include "graphics/animations/AnimationKeeper.h"
 #include "graphics/animations/IAnimationWithPosition.h"
+#include "platform/debug/debugLog.h"
 #include "soundEngine/SoundModel.h"
 
 namespace morvi::graphics {
@@ -58,7 +58,7 @@ AbstractInteractive* MediatorGraphicsManager::o_makeView(const engine::SettingsP
         m_prototypeFacotry ? m_prototypeFacotry->_getInteractivesBySettings(record) : nullptr;
     AbstractInteractive* view = interactive ? interactive->_getGraphics() : nullptr;
     if (!view) {
-        std::fprintf(stderr, "morvi: no view for a piece of kind %d in this skin\n", record->_id);
+        platform::debugLog("skins", "no view for a piece of kind %d in this skin", record->_id);
         return nullptr;
     }
     record->_interactive = interactive.get();

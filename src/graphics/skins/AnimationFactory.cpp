@@ -1,13 +1,14 @@
 #include "graphics/skins/AnimationFactory.h"
 
-#include <cstdio>
+#include "platform/debug/debugLog.h"
+
 
 namespace morvi::graphics {
 
 std::unique_ptr<gstage::Animation> AnimationFactory::_getAnimation(std::int32_t id) const {
     const auto found = m_animations.find(id);
     if (found == m_animations.end()) {
-        std::fprintf(stderr, "morvi: the skin has no effect %d\n", id);
+        platform::debugLog("skins", "the skin has no effect %d", id);
         return nullptr;
     }
     return found->second();

@@ -1,6 +1,5 @@
 #include "graphics/skins/SkinManager.h"
 
-#include <cstdio>
 
 #include "graphics/skins/AnimationFactoryAlien.h"
 #include "graphics/skins/AnimationFactoryCandy.h"
@@ -14,6 +13,7 @@
 #include "graphics/skins/PrototypesFactoryPoop.h"
 #include "graphics/skins/PrototypesFactoryShape.h"
 #include "graphics/skins/PrototypesFactoryTechnic.h"
+#include "platform/debug/debugLog.h"
 #include "soundEngine/defs/skin/SoundFactoryAlien.h"
 #include "soundEngine/defs/skin/SoundFactoryCandy.h"
 #include "soundEngine/defs/skin/SoundFactoryClassic.h"
@@ -41,7 +41,7 @@ SkinManager::SkinManager(soundEngine::SoundFactory::Random random) {
 bool SkinManager::_setSkin(const std::string& id) {
     const auto skin = m_dictonary.find(id);
     if (skin == m_dictonary.end()) {
-        std::fprintf(stderr, "morvi: there is no skin '%s'; the skin stays as it was\n", id.c_str());
+        platform::debugLog("skins", "there is no skin '%s'; the skin stays as it was", id.c_str());
         return false;
     }
     m_currentAnimationFactory = skin->second.animations.get();

@@ -1,11 +1,13 @@
 #pragma once
-// The compiled-in effect sounds as a sound database: decoded at once, reported
-// 250 ms later. It reads no list and no file.
+// The compiled-in effect sounds as a sound database: decoded at once (beside
+// the frames where the runtime allows), reported 250 ms later, or once
+// decoded if that takes longer. It reads no list and no file.
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "loaders/sound/EmbeddedSounds.h"
 #include "loaders/sound/ISoundLoader.h"
@@ -30,10 +32,18 @@ public:
     SoundsLoaded SIGNAL_CATEGORY_DEFINISION_LOADED;
 
 private:
+    using Decoded = std::unordered_map<std::string, std::shared_ptr<platform::AudioSound>>;
+    void o_stop();
+    void o_report();
+
     platform::Runtime& m_runtime;
     platform::AudioDevice& m_audio;
     std::span<const EmbeddedSound> m_sounds;
     platform::TimerId m_timer = 0;
+    platform::TimerId m_decoding = 0;
+    std::shared_ptr<Decoded> m_decoded;
+    bool m_decodeDone = false;
+    bool m_reportDue = false;
 };
 
 }  // namespace morvi::loaders

@@ -1,7 +1,6 @@
 #include "mainMenu/worldSelector/ScreenWorldSelector.h"
 
-#include <iostream>
-
+#include "platform/debug/debugLog.h"
 #include "soundEngine/SoundModel.h"
 #include "soundEngine/defs/SoundFactory.h"
 #include "videoPlayer/VideoPlayerFactory.h"
@@ -110,7 +109,7 @@ void ScreenWorldSelector::_showVideo(WorldItemAbstract& card) {
     }
     m_videoPlayerFullScreen = m_videoFactory(m_globalStage._getStage());
     if (!m_videoPlayerFullScreen) {
-        std::cerr << "story video: no player; the world opens without it\n";
+        platform::debugLog("video", "no story video player; the world opens without it");
         SIGNAL_PLAY_VIDEO.dispatch(false);
         _clickOnWorldProcess(card);
         return;

@@ -1,12 +1,11 @@
 #include "mainMenu/worldSelector/WorldItemAbstract.h"
 
-#include <iostream>
-
 #include "config/BitmapkontextNames.h"
 #include "config/GraphicsDatabase.h"
 #include "fonts/GFont.h"
 #include "gui/StaticManager.h"
 #include "localisation/Localization.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::mainMenu {
 
@@ -40,7 +39,7 @@ WorldItemAbstract::WorldItemAbstract(foundation::IGlobalStage& globalStage, plat
 
     m_mainIcon->_setPivotOnTextureByPercent(0, 0);
     auto icon = config::GraphicsDatabase::_getTextureByString(iconID);
-    if (!icon) std::cerr << "world card " << _worldID << ": no picture named " << iconID << "\n";
+    if (!icon) platform::debugLog("menus", "world card %s: no picture named %s", _worldID.c_str(), iconID.c_str());
     m_mainIcon->_setTexture(icon);
     m_mainIcon->_setOffsetScale(1 / 1.66);
     m_mainIcon->x(24);

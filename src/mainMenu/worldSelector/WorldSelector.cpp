@@ -1,12 +1,11 @@
 #include "mainMenu/worldSelector/WorldSelector.h"
 
-#include <iostream>
-
 #include "gui/PositionManager.h"
 #include "gui/PositionsDefinition.h"
 #include "gui/StaticManager.h"
 #include "mainMenu/worldSelector/WorldItemComingSoon.h"
 #include "mainMenu/worldSelector/WorldItemPlayAble.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::mainMenu {
 
@@ -38,7 +37,7 @@ WorldItemAbstract* WorldSelector::_addWorldItem(const std::string& worldId, cons
         playable->SIGNAL_CLICK_BUY.add([this](const std::string& id) { SIGNAL_BUY_WORLD.dispatch(id); });
         card = std::move(playable);
     } else {
-        std::cerr << "world " << worldId << ": no card for the world type \"" << type << "\"\n";
+        platform::debugLog("menus", "world %s: no card for the world type \"%s\"", worldId.c_str(), type.c_str());
         return nullptr;
     }
     WorldItemAbstract* item = card.get();
@@ -58,7 +57,7 @@ WorldItemAbstract* WorldSelector::_getWorldItem(const std::string& worldId) cons
 
 WorldItemAbstract* WorldSelector::o_card(const std::string& worldId) const {
     WorldItemAbstract* card = _getWorldItem(worldId);
-    if (!card) std::cerr << "world selector: no card for the world " << worldId << "\n";
+    if (!card) platform::debugLog("menus", "world selector: no card for the world %s", worldId.c_str());
     return card;
 }
 

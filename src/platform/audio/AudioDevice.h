@@ -19,7 +19,8 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Null when the bytes are no sound this device can decode.
+    // Null when the bytes are no sound this device can decode. It may be
+    // called on a worker thread (a window's loading), beside the game's.
     virtual std::shared_ptr<AudioSound> decode(std::span<const std::uint8_t> bytes) = 0;
     // Reports the ends of channels that have finished since the last pump.
     virtual void pump() = 0;

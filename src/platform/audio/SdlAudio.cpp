@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/QuietStderr.h"
 
 namespace morvi::platform {
@@ -393,7 +394,7 @@ SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         mixer.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         mixer.open = mixer.sdlAudio && openMixer();
-        std::fprintf(stderr, "morvi: no audio device (%s): the game runs silent\n", problem.c_str());
+        debugLog("audio", "no audio device (%s): the game runs silent", problem.c_str());
     }
     if (mixer.open) {
         int frequency = 0;
@@ -407,7 +408,7 @@ SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
         g_mixer.store(m_mixer.get());
         Mix_ChannelFinished(channelFinished);
     } else {
-        std::fprintf(stderr, "morvi: the silent audio driver failed too (%s): no sound is decoded\n", SDL_GetError());
+        debugLog("audio", "the silent audio driver failed too (%s): no sound is decoded", SDL_GetError());
     }
     o_pumpEveryFrame(runtime);
 }
@@ -425,6 +426,9 @@ SdlAudio::~SdlAudio() {
 
 std::shared_ptr<AudioSound> SdlAudio::decode(std::span<const std::uint8_t> bytes) {
     if (!m_mixer->open || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    // One decode at a time: the mixer starts its decoders on first use.
+    static std::mutex decoding;
+    const std::lock_guard<std::mutex> lock(decoding);
     // Opening it checks the bytes as far as the decoder's first frame.
     if (const double length = longSoundLength(bytes); length > 0)
         return std::make_shared<SdlSound>(m_mixer, bytes, length);

@@ -15,7 +15,8 @@ namespace morvi::platform {
 class PictureDecoder {
 public:
     virtual ~PictureDecoder() = default;
-    // Null, with the reason in error, when the bytes are not a picture.
+    // Null, with the reason in error, when the bytes are not a picture. It may
+    // be called on a worker thread (a window's loading), beside other calls.
     virtual std::optional<Picture> decode(const std::uint8_t* data, std::size_t size, std::string& error) const = 0;
 };
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::platform {
 
@@ -43,7 +43,7 @@ void Renderer::start(const RendererConfig& config) {
 void Renderer::o_fail(const std::string& reason) {
     if (m_failed) return;
     m_failed = true;
-    std::fprintf(stderr, "renderer: %s\n", reason.c_str());
+    debugLog("renderer", "%s", reason.c_str());
     failed.dispatch(reason);
 }
 

@@ -35,6 +35,12 @@ std::string tooLarge(std::uint64_t width, std::uint64_t height, int side) {
 
 }  // namespace
 
+SdlPictureDecoder::SdlPictureDecoder(const Renderer* renderer) : m_renderer(renderer) {
+    // Once, here: SDL_image would start its PNG reader at the first decode,
+    // which may run on a worker thread beside another.
+    IMG_Init(IMG_INIT_PNG);
+}
+
 int SdlPictureDecoder::maxSide() const {
     const int gpu = m_renderer ? m_renderer->maxTextureSide() : 0;
     return gpu > 0 ? std::min(gpu, MAX_SIDE) : MAX_SIDE;

@@ -14,7 +14,7 @@ public:
     static constexpr int MAX_SIDE = 8192;
 
     // With a renderer, pictures wider than its textures are refused too; it must outlive the decoder.
-    explicit SdlPictureDecoder(const Renderer* renderer = nullptr) : m_renderer(renderer) {}
+    explicit SdlPictureDecoder(const Renderer* renderer = nullptr);
 
     // A PNG that declares more pixels than a side may hold is refused before any pixel is decoded.
     std::optional<Picture> decode(const std::uint8_t* data, std::size_t size, std::string& error) const override;

@@ -20,8 +20,9 @@ Texture::Texture(std::string id, std::shared_ptr<TexturePage> page, IntRect regi
     m_displayHeight = IntCast::toInt32(region.height * scaleFactor);
     m_pivotX = m_frame.pivotX;
     m_pivotY = m_frame.pivotY;
+    m_wholePage = region.x == 0 && region.y == 0 && region.width == m_page->width() && region.height == m_page->height();
     m_opaqueVersion = m_page->version();
-    m_opaque = o_regionOpaque();
+    if (!m_wholePage) m_opaque = o_regionOpaque();
 }
 
 bool Texture::o_regionOpaque() const {

@@ -35,8 +35,11 @@ public:
     // Every pixel of the region is fully opaque, so that drawn at full alpha
     // it hides what lies below whole and needs no blending. Known from the
     // page's pixels when the texture is made; after the page's content
-    // changes, from the whole new content.
-    bool opaque() const { return m_page->version() == m_opaqueVersion ? m_opaque : m_page->opaque(); }
+    // changes, from the whole new content. A texture over its whole page asks
+    // the page, so a page still being made is not waited for here.
+    bool opaque() const {
+        return !m_wholePage && m_page->version() == m_opaqueVersion ? m_opaque : m_page->opaque();
+    }
 
     // Texture pixels (not scaled by the scale factor).
     double pivotX() const { return m_pivotX; }
@@ -60,6 +63,7 @@ private:
     std::int32_t m_displayHeight;
     double m_pivotX;
     double m_pivotY;
+    bool m_wholePage = false;
     bool m_opaque = false;
     std::uint64_t m_opaqueVersion = 0;
 };

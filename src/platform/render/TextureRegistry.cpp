@@ -16,9 +16,19 @@ TextureRegistry::~TextureRegistry() = default;
 std::shared_ptr<Texture> TextureRegistry::createTexture(const std::string& id, const Picture& picture,
                                                         double scaleFactor) {
     m_table->claim(id);
-    auto page = std::make_shared<TexturePage>(picture);
+    return o_register(id, std::make_shared<TexturePage>(picture), scaleFactor);
+}
+
+std::shared_ptr<Texture> TextureRegistry::createTexture(const std::string& id, std::int32_t width, std::int32_t height,
+                                                        std::function<Picture()> make, double scaleFactor) {
+    m_table->claim(id);
+    return o_register(id, std::make_shared<TexturePage>(width, height, std::move(make)), scaleFactor);
+}
+
+std::shared_ptr<Texture> TextureRegistry::o_register(const std::string& id, std::shared_ptr<TexturePage> page,
+                                                     double scaleFactor) {
     m_table->pages.push_back(page);
-    auto texture = std::make_shared<Texture>(id, page, IntRect{0, 0, picture.width, picture.height}, TextureTrim{},
+    auto texture = std::make_shared<Texture>(id, page, IntRect{0, 0, page->width(), page->height()}, TextureTrim{},
                                              scaleFactor);
     m_table->textures.emplace(id, texture);
     return texture;
@@ -27,7 +37,13 @@ std::shared_ptr<Texture> TextureRegistry::createTexture(const std::string& id, c
 std::shared_ptr<TextureAtlas> TextureRegistry::createAtlas(const std::string& id, const Picture& picture,
                                                            double scaleFactor) {
     m_table->claim(id);
-    auto page = std::make_shared<TexturePage>(picture);
+    return createAtlas(id, std::make_shared<TexturePage>(picture), scaleFactor);
+}
+
+std::shared_ptr<TextureAtlas> TextureRegistry::createAtlas(const std::string& id, std::shared_ptr<TexturePage> page,
+                                                           double scaleFactor) {
+    if (!page) throw IllegalOperationError("an atlas needs a page: " + id);
+    m_table->claim(id);
     m_table->pages.push_back(page);
     auto atlas = std::make_shared<TextureAtlas>(id, page, scaleFactor);
     atlas->m_registry = m_table;

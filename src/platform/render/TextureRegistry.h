@@ -5,6 +5,8 @@
 // registry's hold; nodes that still show a texture keep it alive.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +28,15 @@ public:
 
     // A texture over the whole picture on a page of its own: untrimmed, pivot 0.
     std::shared_ptr<Texture> createTexture(const std::string& id, const Picture& picture, double scaleFactor = 1);
+    // The same over a picture of width x height that `make` draws on the
+    // worker pool (see TexturePage): the texture is there at once.
+    std::shared_ptr<Texture> createTexture(const std::string& id, std::int32_t width, std::int32_t height,
+                                           std::function<Picture()> make, double scaleFactor = 1);
     // An atlas page; its sub-textures register as "<id>_<name>".
     std::shared_ptr<TextureAtlas> createAtlas(const std::string& id, const Picture& picture, double scaleFactor = 1);
+    // The same over a page already made (off the game's thread, say).
+    std::shared_ptr<TextureAtlas> createAtlas(const std::string& id, std::shared_ptr<TexturePage> page,
+                                              double scaleFactor = 1);
 
     // Null when there is none.
     std::shared_ptr<Texture> getTexture(const std::string& id) const;
@@ -50,6 +59,8 @@ private:
         bool taken(const std::string& id) const { return textures.count(id) || atlases.count(id); }
         void claim(const std::string& id) const;  // raises when taken
     };
+    std::shared_ptr<Texture> o_register(const std::string& id, std::shared_ptr<TexturePage> page, double scaleFactor);
+
     std::shared_ptr<Table> m_table;
 };
 

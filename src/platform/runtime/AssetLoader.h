@@ -37,6 +37,8 @@ public:
     // false when the id is not pending (done, cancelled or unknown).
     virtual bool cancel(LoadId id);
     std::size_t pending() const { return m_pending.size(); }
+    // The runtime the files are handed over on.
+    Runtime& runtime() const { return m_runtime; }
 
     // MORVI_ASSET_ROOT when set, else the folder of the running executable.
     static std::filesystem::path assetRoot();

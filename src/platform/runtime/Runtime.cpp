@@ -7,7 +7,9 @@
 #include <malloc.h>
 #endif
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/ExitSignals.h"
+#include "platform/runtime/WorkerPool.h"
 
 namespace morvi::platform {
 
@@ -34,6 +36,52 @@ bool Runtime::clearTimeout(TimerId id) {
     return true;
 }
 
+TimerId Runtime::runInBackground(std::function<void()> work, std::function<void()> done) {
+    if (!m_workers) {
+        work();
+        done();
+        return 0;
+    }
+    const TimerId id = m_nextTimer++;
+    m_waitingDone.emplace(id, std::move(done));
+    {
+        const std::lock_guard<std::mutex> lock(m_finished->mutex);
+        m_finished->running.insert(id);
+    }
+    WorkerPool::shared().post([id, finished = m_finished, work = std::move(work)] {
+        work();
+        {
+            const std::lock_guard<std::mutex> lock(finished->mutex);
+            finished->running.erase(id);
+            finished->ids.push_back(id);
+        }
+        finished->ended.notify_all();
+    });
+    return id;
+}
+
+bool Runtime::cancelBackground(TimerId id) {
+    if (m_waitingDone.erase(id) == 0) return false;
+    std::unique_lock<std::mutex> lock(m_finished->mutex);
+    m_finished->ended.wait(lock, [&] { return m_finished->running.count(id) == 0; });
+    return true;
+}
+
+void Runtime::deliverFinished() {
+    std::vector<TimerId> ids;
+    {
+        const std::lock_guard<std::mutex> lock(m_finished->mutex);
+        ids.swap(m_finished->ids);
+    }
+    for (const TimerId id : ids) {
+        auto it = m_waitingDone.find(id);
+        if (it == m_waitingDone.end()) continue;  // cancelled
+        std::function<void()> done = std::move(it->second);
+        m_waitingDone.erase(it);
+        guarded(done);
+    }
+}
+
 void Runtime::exit(int code) {
     if (m_exitRequested) return;
     m_exitRequested = true;
@@ -47,12 +95,13 @@ void Runtime::queueLifecycle(Lifecycle what) { m_queue.push_back(Queued{false, S
 void Runtime::quitOnExitSignal() {
     const int signal = ExitSignals::take();
     if (signal == 0 || m_exitRequested) return;
-    std::fprintf(stderr, "morvi: %s: saving and quitting\n", ExitSignals::name(signal));
+    debugLog("runtime", "%s: saving and quitting", ExitSignals::name(signal));
     queueLifecycle(Lifecycle::Exiting);
 }
 
 void Runtime::runFrame() {
     deliverQueued();
+    deliverFinished();
     runDueTimers();
     guarded([this] { m_stage.deliverFrame(); });
     ++m_frameCount;
@@ -110,7 +159,7 @@ void Runtime::guarded(const std::function<void()>& work) {
 }
 
 void Runtime::reportUncaught(const std::string& what) {
-    std::fprintf(stderr, "morvi: uncaught error: %s\n", what.c_str());
+    debugLog("runtime", "uncaught error: %s", what.c_str());
     if (uncaughtError.numListeners() == 0) {
         exit(1);
         return;

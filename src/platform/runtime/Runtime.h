@@ -1,13 +1,17 @@
 #pragma once
 // The application runtime the game runs on: frame source, clocks, one-shot
 // timers, RNG, lifecycle, input and device details. One thread: each frame
-// delivers, in order, the queued input and lifecycle events, the due timers,
-// then the frame event.
+// delivers, in order, the queued input and lifecycle events, the ends of
+// background work, the due timers, then the frame event.
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +43,17 @@ public:
     TimerId setTimeout(double ms, std::function<void()> callback);
     bool clearTimeout(TimerId id);
 
+    // Work that needs nothing of the game (decoding a file's bytes): in a
+    // runtime that runs in real time (a window) on the worker pool, with
+    // `done` on the game's thread in the first frame after it finished;
+    // elsewhere both at once, inside this call, so that a run on the virtual
+    // clock takes the same frames on any machine. 0 when it ran at once: then
+    // `done` has run, and whatever it released is gone.
+    TimerId runInBackground(std::function<void()> work, std::function<void()> done);
+    // Drops the `done` of the work, first waiting for the work to end if it
+    // still runs, so that what the work uses may go once this returns;
+    // false when no `done` was waiting under the id.
+    bool cancelBackground(TimerId id);
     // The device's request to reclaim memory: the heap's free pages go back
     // to the system, so that what was freed stops counting as resident.
     void reclaimMemory();
@@ -72,8 +87,10 @@ protected:
     // Queued by the subclass as the platform reports them; delivered by runFrame.
     void queueInput(StageEvent event);
     void queueLifecycle(Lifecycle what);
-    // One frame: queued events, due timers, the frame event.
+    // One frame: queued events, finished background work, due timers, the frame event.
     void runFrame();
+    // Background work goes to the worker pool from here on.
+    void useWorkers() { m_workers = true; }
     // A loop's pass: an exit signal (ExitSignals) noted since the last pass
     // quits as the window's closing does, on the next frame.
     void quitOnExitSignal();
@@ -87,7 +104,15 @@ private:
         StageEvent event;
         Lifecycle lifecycle;
     };
+    // What the pool's threads hand back: the ids of finished work, in the order they finished.
+    struct Finished {
+        std::mutex mutex;
+        std::condition_variable ended;
+        std::set<TimerId> running;
+        std::vector<TimerId> ids;
+    };
     void deliverQueued();
+    void deliverFinished();
     void runDueTimers();
     void guarded(const std::function<void()>& work);
     void reportUncaught(const std::string& what);
@@ -98,6 +123,9 @@ private:
     std::map<TimerId, std::int64_t> m_timerDue;
     std::vector<std::pair<std::int64_t, TimerId>> m_dueScratch;
     TimerId m_nextTimer = 1;
+    bool m_workers = false;
+    std::shared_ptr<Finished> m_finished = std::make_shared<Finished>();
+    std::map<TimerId, std::function<void()>> m_waitingDone;
     std::uint64_t m_frameCount = 0;
     bool m_exitRequested = false;
     int m_exitCode = 0;

@@ -1,7 +1,7 @@
 #include "platform/runtime/ScriptPlayer.h"
 
-#include <cstdio>
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/StageEvent.h"
 
 namespace morvi::platform {
@@ -100,7 +100,7 @@ void ScriptPlayer::o_tapAt(double x, double y) {
 }
 
 void ScriptPlayer::o_fail(const InputScript::Action& action, const std::string& why) const {
-    std::fprintf(stderr, "morvi: script line %d: %s\n", action.line, why.c_str());
+    debugLog("input", "script line %d: %s", action.line, why.c_str());
 }
 
 }  // namespace morvi::platform

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/FrameSchedule.h"
 #include "platform/runtime/QuietStderr.h"
 #include "platform/runtime/UrlPolicy.h"
@@ -95,6 +95,8 @@ std::unique_ptr<SdlRuntime> SdlRuntime::create(const Options& options, std::stri
         return nullptr;
     }
     std::unique_ptr<SdlRuntime> rt(new SdlRuntime());
+    // A window runs in real time: loading work goes beside the frames.
+    rt->useWorkers();
     rt->m_settingsFolder = options.settingsFolder;
     std::int32_t width = options.width, height = options.height;
     bool fullScreen = options.fullscreen;
@@ -169,7 +171,7 @@ void SdlRuntime::o_saveOnLostDisplay() {
     SdlRuntime* rt = g_liveRuntime;
     if (!rt) return;
     g_liveRuntime = nullptr;
-    std::fprintf(stderr, "morvi: the window or the display was lost; saving before the game ends\n");
+    debugLog("runtime", "the window or the display was lost; saving before the game ends");
     rt->exiting.dispatch();
     rt->saveSettings();
 }
@@ -201,7 +203,7 @@ bool SdlRuntime::openUrl(const std::string& url) {
 
 void SdlRuntime::setFullScreen(bool on) {
     if (SDL_SetWindowFullscreen(window(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        std::fprintf(stderr, "morvi: cannot %s full screen: %s\n", on ? "go" : "leave", SDL_GetError());
+        debugLog("runtime", "cannot %s full screen: %s", on ? "go" : "leave", SDL_GetError());
         return;
     }
     m_fullScreen = on;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/AssetLoader.h"
 
 namespace morvi::platform {
@@ -54,13 +55,13 @@ void Settings::unset(const std::string& key) { m_overrides.erase(key); }
 void Settings::loadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "settings: cannot read %s\n", path.c_str());
+        debugLog("settings", "cannot read %s", path.c_str());
         return;
     }
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0 || size > MAX_FILE_BYTES) {
-        std::fprintf(stderr, "settings: %s is not a settings file (size)\n", path.c_str());
+        debugLog("settings", "%s is not a settings file (size)", path.c_str());
         return;
     }
     in.seekg(0);
@@ -69,7 +70,7 @@ void Settings::loadFile(const std::string& path) {
 
     const nlohmann::json doc = nlohmann::json::parse(bytes.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        std::fprintf(stderr, "settings: %s is not a JSON object; ignored\n", path.c_str());
+        debugLog("settings", "%s is not a JSON object; ignored", path.c_str());
         return;
     }
     // Parsed whole before anything is taken, so a bad file changes nothing.
@@ -78,7 +79,7 @@ void Settings::loadFile(const std::string& path) {
             m_fromFiles[key] = value.get<std::string>();
         } else {
             // The key only: even a non-string value of a secret key stays out of the log.
-            std::fprintf(stderr, "settings: %s: \"%s\" is not a string; ignored\n", path.c_str(), key.c_str());
+            debugLog("settings", "%s: \"%s\" is not a string; ignored", path.c_str(), key.c_str());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "platform/storage/StoreJson.h"
@@ -64,7 +65,7 @@ void Analytics::o_write(const char* service, const char* call, const Value& name
     out.flush();
     if (!out && !m_reportedFailure) {
         m_reportedFailure = true;
-        std::fprintf(stderr, "analytics: cannot write %s\n", m_file.string().c_str());
+        debugLog("analytics", "cannot write %s", m_file.string().c_str());
     }
 
     const std::string address = Settings::global().text(ADDRESS_SETTING);

@@ -15,6 +15,7 @@
 
 #include "platform/data/IllegalOperationError.h"
 #include "platform/data/RegularFile.h"
+#include "platform/debug/debugLog.h"
 #include "platform/storage/StoreJson.h"
 
 namespace morvi::platform {
@@ -163,9 +164,9 @@ void LocalStore::load() {
         install(std::move(*data));
         m_origin = Origin::Backup;
         if (keptFile)
-            std::fprintf(stderr, "morvi: store %s is damaged, kept as %s; using the backup\n", name, keptFile->c_str());
+            debugLog("storage", "store %s is damaged, kept as %s; using the backup", name, keptFile->c_str());
         else
-            std::fprintf(stderr, "morvi: store %s has no file; using the backup\n", name);
+            debugLog("storage", "store %s has no file; using the backup", name);
         // Written back at once: the next start reads its own file again, and
         // the backup is not left as the only copy.
         flush();
@@ -173,7 +174,7 @@ void LocalStore::load() {
     }
     if (!filePresent && !backupPresent) return;
     m_origin = Origin::Defaults;
-    std::string report = "morvi: store " + m_files.name;
+    std::string report = "store " + m_files.name;
     if (keptFile) report += " is damaged, kept as " + *keptFile;
     else report += " has no file";
     if (backupPresent) {
@@ -181,7 +182,7 @@ void LocalStore::load() {
         report += keptFile ? "; its backup is damaged too, kept as " : " and its backup is damaged, kept as ";
         report += keptBackup;
     }
-    std::fprintf(stderr, "%s; using the defaults\n", report.c_str());
+    debugLog("storage", "%s; using the defaults", report.c_str());
 }
 
 std::optional<std::string> LocalStore::bytes() const {
@@ -190,8 +191,8 @@ std::optional<std::string> LocalStore::bytes() const {
     for (const auto& [key, value] : m_fields) members.emplace_back(key, value.get());
     std::optional<std::string> out = StoreJson::writeObject(members);
     if (!out)
-        std::fprintf(stderr, "morvi: store %s holds more than a store file can keep; not written\n",
-                     m_files.name.c_str());
+        debugLog("storage", "store %s holds more than a store file can keep; not written",
+                 m_files.name.c_str());
     return out;
 }
 
@@ -231,8 +232,8 @@ bool LocalStore::write(const Files& files, const std::string& bytes, const Flush
             const int err = errno;
             if (fd >= 0) ::close(fd);
             ::unlink(temp.c_str());
-            std::fprintf(stderr, "morvi: store %s could not be written%s: %s\n", files.name.c_str(),
-                         first ? "" : " (its backup)", std::strerror(err));
+            debugLog("storage", "store %s could not be written%s: %s", files.name.c_str(),
+                     first ? "" : " (its backup)", std::strerror(err));
             return false;
         };
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

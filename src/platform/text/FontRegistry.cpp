@@ -1,9 +1,9 @@
 #include "platform/text/FontRegistry.h"
 
 #include <fstream>
-#include <iostream>
 #include <system_error>
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/AssetLoader.h"
 
 namespace morvi::platform {
@@ -29,7 +29,7 @@ fs::path FontRegistry::o_shippedFile(const fs::path& dir, const std::string& ste
 
 void FontRegistry::reportUnusable(const fs::path& path, const std::string& reason) const {
     if (!m_reported.insert(path.string()).second) return;
-    std::cerr << "text: font " << path.string() << ": " << reason << '\n';
+    debugLog("text", "font %s: %s", path.string().c_str(), reason.c_str());
 }
 
 bool FontRegistry::o_load(const fs::path& path, FontFile& out, const char* fallback) const {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <iostream>
 #include <list>
 #include <set>
 
+#include "platform/debug/debugLog.h"
 #include "platform/text/Utf8.h"
 
 namespace morvi::platform {
@@ -86,7 +86,7 @@ class FontCache {
 public:
     explicit FontCache(FontRegistry fonts) : m_fonts(std::move(fonts)) {
         m_ttfReady = TTF_Init() == 0;
-        if (!m_ttfReady) std::cerr << "text: SDL2_ttf could not start: " << TTF_GetError() << '\n';
+        if (!m_ttfReady) debugLog("text", "SDL2_ttf could not start: %s", TTF_GetError());
     }
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/debug/debugLog.h"
 #include "platform/runtime/AssetLoader.h"
 
 namespace morvi::platform {
@@ -123,7 +124,7 @@ void FfmpegVideoStream::o_showDue() {
 }
 
 void FfmpegVideoStream::o_end(bool failed, const std::string& reason) {
-    if (failed) std::fprintf(stderr, "video: cannot play '%s': %s\n", m_path.c_str(), reason.c_str());
+    if (failed) debugLog("video", "cannot play '%s': %s", m_path.c_str(), reason.c_str());
     o_leaveStage();
     // Last: a listener may destroy this stream.
     if (failed) playFailed.dispatch(reason);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/data/IllegalOperationError.h"
 #include "platform/render/TextureAtlas.h"
@@ -88,4 +89,23 @@ TEST(TexturePage, PremultipliesAndReleasesItsCopyOnceUploaded) {
     EXPECT_EQ(page.pixels().size(), 8u);
     EXPECT_THROW(page.setPixels(solid(3, 1, 0, 0, 0, 255)), IllegalOperationError);
     EXPECT_THROW(TexturePage(Picture{}), IllegalOperationError);
+}
+
+TEST(TexturePage, AMadePageHoldsWhatTheSamePictureGivenAtOnceHolds) {
+    Picture picture = solid(40, 20, 200, 100, 50, 128);
+    for (int x = 0; x < 20; ++x) picture.at(x, 3)[3] = 255;
+    const TexturePage direct(picture);
+    TextureRegistry registry;
+    auto made = registry.createTexture("made", 40, 20, [picture] { return picture; });
+    EXPECT_EQ(made->displayWidth(), 40);
+    EXPECT_FALSE(made->opaque());
+    EXPECT_EQ(made->page()->pixels(), direct.pixels());
+    ASSERT_NE(made->page()->coverage(), nullptr);
+    for (int row = 0; row < direct.coverage()->rows(); ++row)
+        for (int column = 0; column < direct.coverage()->columns(); ++column)
+            EXPECT_EQ(made->page()->coverage()->at(column, row), direct.coverage()->at(column, row));
+    EXPECT_TRUE(registry.createTexture("solid", 3, 3, [] { return solid(3, 3, 1, 2, 3, 255); })->opaque());
+    // A picture of another size than promised leaves the page transparent.
+    auto wrong = registry.createTexture("wrong", 4, 4, [] { return solid(2, 2, 9, 9, 9, 255); });
+    EXPECT_EQ(wrong->page()->pixels(), std::vector<std::uint8_t>(4 * 4 * 4, 0));
 }

@@ -166,7 +166,7 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideAndTheBackupOrTheDefaultsAreUsed) 
         LocalStore s("s", dir);
         const std::string report = testing::internal::GetCapturedStderr();
 
-        const std::string head = "morvi: store s is damaged, kept as " + file(".corrupt").string();
+        const std::string head = "morvi [storage] store s is damaged, kept as " + file(".corrupt").string();
         EXPECT_EQ(report.rfind(head, 0), 0u) << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
         EXPECT_EQ(readBytes(file(".corrupt")), c.file);
@@ -197,7 +197,7 @@ TEST_F(LocalStoreTest, AStoreBackFromItsBackupIsWrittenBackAtOnce) {
     testing::internal::CaptureStderr();
     {
         LocalStore s("s", dir);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvi: store s has no file; using the backup\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvi [storage] store s has no file; using the backup\n");
         EXPECT_EQ(s.value("data"), Value("A"));
         EXPECT_EQ(s.origin(), LocalStore::Origin::Backup);
     }

@@ -1,6 +1,5 @@
 #include "engine/core/level/LevelFile.h"
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "platform/data/IllegalOperationError.h"
 #include "platform/data/RegularFile.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::engine {
 
@@ -128,7 +128,7 @@ LevelFile LevelFile::_read(const pugi::xml_node& node, std::string fileName) {
             }
         }
     }
-    for (const std::string& warning : level._warnings) std::fprintf(stderr, "morvi: level: %s\n", warning.c_str());
+    for (const std::string& warning : level._warnings) platform::debugLog("levels", "%s", warning.c_str());
 
     static const PrototypesFactoryHeadless kinds;
     level._settings = kinds._getSetttings(root);

@@ -1,6 +1,7 @@
 #include "loaders/file/ulrRequest/URLTextRequest.h"
 
-#include <cstdio>
+#include "platform/debug/debugLog.h"
+
 #include <utility>
 
 namespace morvi::loaders {
@@ -17,7 +18,7 @@ void URLTextRequest::o_start(std::string address) {
             SIGNAL_SUCCESS.dispatch(result.body);
         } else if (result.error == platform::HttpError::Security) {
             // The address may hold a caller's codes: the reason only.
-            std::fprintf(stderr, "http: request refused: %s\n", result.reason.c_str());
+            platform::debugLog("http", "request refused: %s", result.reason.c_str());
         } else {
             SIGNAL_FAILED.dispatch();
         }

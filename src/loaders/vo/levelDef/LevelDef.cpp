@@ -1,10 +1,10 @@
 #include "loaders/vo/levelDef/LevelDef.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "loaders/vo/levelDef/LevelVO.h"
 #include "platform/data/IllegalOperationError.h"
+#include "platform/debug/debugLog.h"
 
 namespace morvi::loaders {
 
@@ -13,7 +13,7 @@ const std::shared_ptr<pugi::xml_document>& LevelDef::levelXML() {
     m_decodeTried = true;
     std::string error;
     _levelXML = LevelVO::_getXMLFromByteArray(*_levelByteArray, &error);
-    if (!_levelXML) std::fprintf(stderr, "morvi: level %s: %s\n", _fileName.c_str(), error.c_str());
+    if (!_levelXML) platform::debugLog("levels", "level %s: %s", _fileName.c_str(), error.c_str());
     return _levelXML;
 }
 
