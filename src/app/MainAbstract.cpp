@@ -8,6 +8,7 @@
 
 #include "app/EmbeddedVersion.h"
 #include "app/GameEvents.h"
+#include "platform/data/IllegalOperationError.h"
 #include "config/GraphicsDatabase.h"
 #include "engine/core/factory/PrototypesFactoryHeadless.h"
 #include "engine/IInGameBackground.h"
@@ -127,6 +128,17 @@ MainAbstract::~MainAbstract() {
     EmbededTextures::_setDecoder(nullptr);
     if (g_poolRandom == &m_runtime) g_poolRandom = nullptr;
     utils::AnalyticsHelper::_dispose();
+}
+
+AppServices MainAbstract::_services() {
+    if (!m_gStage || !m_globalStage || !m_guiManager || !m_guiNode || !m_tutorialViewPort || !m_playerProfile ||
+        !m_playerSession || !m_mainDatabase || !m_gameCoreMediator)
+        throw platform::IllegalOperationError("the application's services are asked for before they exist");
+    return AppServices{m_runtime,           m_renderer,         m_textEngine,      m_options,
+                       *m_gStage,           *m_globalStage,     *m_guiManager,     *m_guiNode,
+                       *m_tutorialViewPort, *m_localStorage,    *m_playerProfile,  *m_playerSession,
+                       *m_mainDatabase,     *m_gameCoreMediator, *m_soundModel,    *m_skinManager,
+                       m_currentSkin,       m_conectionStatusRegister};
 }
 
 // ---------------------------------------------------------------- start-up

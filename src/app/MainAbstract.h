@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "app/EmbededTextures.h"
 #include "interfaces/IMainMenuMediator.h"
 #include "app/StartupLoadingDisplaylist.h"
@@ -98,6 +99,10 @@ public:
     platform::Node* _getGuiNode() const { return m_guiNode.get(); }
     // Start-up ended on a failed load; the reason as shown.
     const std::optional<std::string>& _getStartupError() const { return m_startupError; }
+    // What the base has made, for the controllers; from the final-init step
+    // on (before it, the profile, the level database or the game core are
+    // missing: an IllegalOperationError).
+    AppServices _services();
 
 protected:
     // --- Hooks (Parts of the controller fill them) ---

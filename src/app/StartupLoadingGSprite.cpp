@@ -144,6 +144,10 @@ void StartupLoadingGSprite::_dispose() {
         m_renderer.root().removeChild(*m_tipField);
         m_renderer.root().removeChild(*m_captionField);
     }
+    // The fields stay the presets' own; new presets may come at the old ones'
+    // address, so a later screen must not take these for theirs.
+    m_tipField = m_captionField = nullptr;
+    m_fieldsOwner = nullptr;
     platform::Node& root = m_renderer.root();
     root.removeChild(*m_background);
     root.removeChild(*m_title);

@@ -104,10 +104,12 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
     // Name and language were checked before start-up.
     if (const auto id = languages().find(language); id != languages().end()) {
         Localization::_initLanguages(id->second);
-        if (game.m_cornerButtons) game.m_cornerButtons->_getLanguageButton()._selectFlag(id->second);
+        if (CornerButtonsController* corner = game._getCornerButtons())
+            corner->_getLanguageButton()._selectFlag(id->second);
     }
-    gui::GUIManager& gui = *game.m_guiManager;
-    foundation::IGlobalStage& hub = *game.m_globalStage;
+    const app::AppServices services = game._services();
+    gui::GUIManager& gui = services.gui;
+    foundation::IGlobalStage& hub = services.hub;
     auto view = std::make_shared<View>();
 
     using Builder = std::function<void(View&)>;
@@ -123,7 +125,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
         {"quit", [&](View& v) { v.hold(std::make_shared<popUp::PopUpCloseApplication>(gui, hub))._activate(true); }},
         {"ingame-menu",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpInGameMenu>(gui, hub, game.m_runtime));
+             auto& d = v.hold(std::make_shared<popUp::PopUpInGameMenu>(gui, hub, services.runtime));
              d._setLevelTitle("classic/world_0/level_23");
              d._activate(true);
          }},
@@ -140,7 +142,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"level-completed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, services.runtime));
              d._setNextLevelInfo();
              d._showCollect();
              d._setVictory(true, true, "ach1", "ach4");
@@ -150,7 +152,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"level-failed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, services.runtime));
              d._setNextLevelInfo();
              d._hideCollect();
              d._setVictory(false, true, "ach2", "ach1");
@@ -162,21 +164,21 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          [&](View& v) { v.hold(std::make_shared<popUp::PopUpLocalization>(gui, hub))._activate(true); }},
         {"nickname",
          [&](View& v) {
-             const platform::NativeTextInput::Services services{game.m_runtime, game.m_textEngine,
-                                                                game.m_renderer.textures()};
-             auto& d = v.hold(std::make_shared<popUp::PopUpEnterNickName>(gui, hub, services));
+             const platform::NativeTextInput::Services input{services.runtime, services.textEngine,
+                                                             services.renderer.textures()};
+             auto& d = v.hold(std::make_shared<popUp::PopUpEnterNickName>(gui, hub, input));
              d._activate(true);
              d._apply();  // nothing typed: the warning shows
          }},
         {"world-completed",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub, &game.m_runtime));
+             auto& d = v.hold(std::make_shared<popUp::PopUpWorldCompleted>(gui, hub, &services.runtime));
              d._setProgress(87.0 / 156, 0xFFCC00);
              d._activate(true);
          }},
         {"stars-info",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, services.runtime));
              d._setVictory(true, true, "ach2", "ach2");
              Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 3);
              d._activate(true);
@@ -184,7 +186,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"gold-fish-info",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, game.m_runtime));
+             auto& d = v.hold(std::make_shared<popUp::PopUpLevelCompleted>(gui, hub, services.runtime));
              d._setVictory(true, true, "ach4", "ach4");
              Localization::_mapAndUpdateAdvanced(d._getLevelName(), "#POP_UP_LEVEL_COMPLETED_LEVEL_NAME", 3);
              d._activate(true);
@@ -194,18 +196,18 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"shop",
          [&](View& v) {
-             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
+             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, services.runtime, services.profile))
                  ._activate(true);
          }},
         {"shop-offer",
          [&](View& v) {
              playerProfile::GoldLogic::_overrideValuesByCategory("offer-skin-all");
-             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile))
+             v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, services.runtime, services.profile))
                  ._activate(true);
          }},
         {"verify-buy-skin",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, game.m_runtime, *game.m_playerProfile));
+             auto& d = v.hold(std::make_shared<popUp::PopUpShop>(gui, hub, services.runtime, services.profile));
              d._activate(true);
              d._getVerify()._ask("CANDY", playerProfile::GoldLogic::_getGoldById(playerProfile::GoldLogic::SKIN_CANDY));
          }},
@@ -217,7 +219,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          [&](View& v) { v.hold(std::make_shared<popUp::PopUpOffer>(gui, hub))._showOffer("offer-skin-all", 86399000); }},
         {"skin-choice",
          [&](View& v) {
-             auto& d = v.hold(std::make_shared<popUp::PopUpSelectSkin>(gui, hub, *game.m_playerProfile));
+             auto& d = v.hold(std::make_shared<popUp::PopUpSelectSkin>(gui, hub, services.profile));
              d._selectSkin("POOP");
              d._activate(true);
          }},
@@ -246,7 +248,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
                  b._setValue(values[i]);
                  b._getGraphics()->x(W / 2 - 100);
                  b._getGraphics()->y(H / 2 - 150 + i * 100);
-                 game.m_guiNode->addChild(*b._getGraphics());
+                 services.guiNode.addChild(*b._getGraphics());
              }
          }},
     };
@@ -255,7 +257,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
     const auto trainings = [&](View& v, const std::string& info) {
         using playerProfile::GAchStatus;
         using playerProfile::GlobalAchievements;
-        platform::Runtime& runtime = game.m_runtime;
+        platform::Runtime& runtime = services.runtime;
         const auto clock = [&runtime] { return runtime.wallClock(); };
         auto& profile = v.hold(std::make_shared<playerProfile::PlayerProfile>(clock, [] { return 0.5; }));
         profile._initPlayerProfile(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -298,19 +300,20 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
     };
     const auto builder = builders.find(name);
     if (name == "trainings" || name == "trainings-basic" || name == "trainings-sprint") {
-        game.o_showMainMenu();
+        game._showMainMenu();
         trainings(*view, name == "trainings" ? "" : name == "trainings-basic" ? playerProfile::GlobalAchievements::LOGIC_1
                                                                               : playerProfile::GlobalAchievements::MEMORY_LIST_2);
-        game.m_demoView = view;
+        game._keepDemoView(view);
         return true;
     }
     if (builder == builders.end()) return false;
-    game.o_showMainMenu();
+    game._showMainMenu();
     // The result and the pause menu stand over a level: the corner buttons as they are there.
-    if (name == "ingame-menu") game.o_setGameState(MainMobilePreview::STATE_IN_GAME_MENU);
-    else if (name.starts_with("level-") || name.ends_with("-info")) game.o_setGameState(MainMobilePreview::STATE_LEVEL);
+    LevelFlowController& flow = *game._getLevelFlow();
+    if (name == "ingame-menu") flow._setGameState(LevelFlowController::STATE_IN_GAME_MENU);
+    else if (name.starts_with("level-") || name.ends_with("-info")) flow._setGameState(LevelFlowController::STATE_LEVEL);
     builder->second(*view);
-    game.m_demoView = view;
+    game._keepDemoView(view);
     return true;
 }
 

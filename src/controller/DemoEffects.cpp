@@ -89,15 +89,12 @@ void chainStep(gstage::GStageII& stage, std::int32_t frame, std::int32_t row) {
 }  // namespace
 
 bool DemoEffects::_open(MainMobilePreview& game, const platform::CommandLine& options) {
-    if (!game.m_gStage || !game.m_guiManager || !game.m_globalStage) {
-        platform::debugLog("demo", "the in-game stage is not up");
-        return false;
-    }
     // The skin was checked before start-up.
-    if (const std::string skin = DemoLevel::_skinId(options.skin); !skin.empty()) game.o_changeSkin(skin);
-    auto view = std::make_shared<DemoEffects>(game.m_runtime, *game.m_gStage, *game.m_guiManager, *game.m_globalStage);
-    if (game.m_skinManager) view->o_showBackground(game.m_skinManager->_getAnimationFactory());
-    game.m_demoView = view;
+    if (const std::string skin = DemoLevel::_skinId(options.skin); !skin.empty()) game._changeSkin(skin);
+    const app::AppServices services = game._services();
+    auto view = std::make_shared<DemoEffects>(services.runtime, services.stage, services.gui, services.hub);
+    view->o_showBackground(services.skins._getAnimationFactory());
+    game._keepDemoView(view);
     return true;
 }
 

@@ -52,15 +52,17 @@ DemoLevel::DemoLevel(engine::LevelExecuteMobileMediator& executor) : m_executor(
 DemoLevel::~DemoLevel() { m_executor.SIGNAL_LEVEL_COMPLETED.remove(m_completedSlot); }
 
 bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& options) {
-    if (!game.m_mainDatabase || !game.m_playerProfile || !game.m_gameCoreMediator || !game.m_levelExecute) return false;
-    if (!std::dynamic_pointer_cast<loaders::LevelDef>(game.m_mainDatabase->_getObject(options.demoLevel))) {
+    engine::LevelExecuteMobileMediator* executor = game._getLevelExecute();
+    if (!executor) return false;
+    const app::AppServices services = game._services();
+    if (!std::dynamic_pointer_cast<loaders::LevelDef>(services.database._getObject(options.demoLevel))) {
         platform::debugLog("demo", "there is no level '%s' in the level database", options.demoLevel.c_str());
         return false;
     }
     // The skin was checked before start-up.
-    if (const std::string skin = _skinId(options.skin); !skin.empty()) game.o_changeSkin(skin);
-    game.m_demoView = std::make_shared<DemoLevel>(*game.m_levelExecute);
-    game.m_levelExecute->_selectedLevelIdFromMainMenu(options.demoLevel);
+    if (const std::string skin = _skinId(options.skin); !skin.empty()) game._changeSkin(skin);
+    game._keepDemoView(std::make_shared<DemoLevel>(*executor));
+    executor->_selectedLevelIdFromMainMenu(options.demoLevel);
     return true;
 }
 

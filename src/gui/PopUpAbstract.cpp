@@ -4,6 +4,11 @@
 
 namespace morvi::gui {
 
+namespace {
+// Only ever counts up, so the order holds across every dialog of the run.
+std::uint64_t g_openings = 0;
+}  // namespace
+
 PopUpAbstract::PopUpAbstract(GUIManager& guiManager, foundation::IGlobalStage& globalStage)
     : m_container(StaticManager::_getSpriteGUI(0)), m_guiManager(guiManager), m_globalStage(globalStage) {}
 
@@ -17,6 +22,7 @@ void PopUpAbstract::_activate(bool activated) {
     if (activated == m_activated) return;
     if (activated) {
         m_updateSlot = m_globalStage._onEnterFrame().add([this] { o_update(); });
+        m_openedOrder = ++g_openings;
         o_activated();
     } else {
         m_globalStage._onEnterFrame().remove(m_updateSlot);

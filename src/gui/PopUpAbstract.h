@@ -2,6 +2,7 @@
 // The base of every dialog and overlay: a container in the GUI layers that it
 // shows and hides, and a per-frame update from the stage hub while shown.
 
+#include <cstdint>
 #include <memory>
 
 #include "foundation/IGlobalStage.h"
@@ -25,6 +26,9 @@ public:
     // old state. The current state again does nothing.
     virtual void _activate(bool activated);
     bool _getActivated() const { return m_activated; }
+    // Rises with every opening of any dialog: the one opened last, the
+    // front-most, has the highest. 0 before its first opening.
+    std::uint64_t _getOpenedOrder() const { return m_openedOrder; }
     // Drawn or not while it stays shown: a dialog over it may cover it.
     void _setCovered(bool covered);
 
@@ -50,6 +54,7 @@ protected:
 
 private:
     platform::SlotId m_updateSlot = 0;
+    std::uint64_t m_openedOrder = 0;
     std::unique_ptr<FadeInComponent> m_fadeIn;
 };
 

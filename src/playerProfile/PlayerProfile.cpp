@@ -189,6 +189,9 @@ void PlayerProfile::_setPlayerSoftCurrency(std::int32_t coins) {
 }
 
 bool PlayerProfile::_getGlobalPayment() const { return o_readBool(o_globalValue(kPayment)); }
+bool PlayerProfile::_readGlobalPayment(std::shared_ptr<platform::Value> globalDataStorage) {
+    return o_readBool(DictonaryDatabase(std::move(globalDataStorage))._getAtributteValue(kPayment, kPayment));
+}
 void PlayerProfile::_setGlobalPayment(bool flag) {
     o_setGlobalValue(kPayment, o_boolText(flag));
     SIGNAL_GLOBAL_PAYMENT_CHANGED.dispatch(flag);

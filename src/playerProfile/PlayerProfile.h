@@ -95,6 +95,8 @@ public:
     std::int32_t _getPlayerSoftCurrency() const;
     void _setPlayerSoftCurrency(std::int32_t coins);
     bool _getGlobalPayment() const;
+    // The same flag in a store's global data, before any profile is made of it.
+    static bool _readGlobalPayment(std::shared_ptr<platform::Value> globalDataStorage);
     void _setGlobalPayment(bool flag);
     std::optional<std::string> _getSoundModel() const;
     void _setSoundModel(Text mode);

@@ -19,16 +19,17 @@ void PopUpBackKeyList::_unregister(const gui::PopUpAbstract& dialog) {
 }
 
 bool PopUpBackKeyList::_backClick() {
-    for (const Entry& e : m_entries) {
-        if (!e.dialog->_getActivated()) continue;
-        // A copy: the action may register or unregister dialogs.
-        const Back back = e.back;
-        gui::PopUpAbstract* dialog = e.dialog;
-        if (back) back();
-        else dialog->_activate(false);
-        return true;
-    }
-    return false;
+    const Entry* front = nullptr;
+    for (const Entry& e : m_entries)
+        if (e.dialog->_getActivated() && (!front || e.dialog->_getOpenedOrder() > front->dialog->_getOpenedOrder()))
+            front = &e;
+    if (!front) return false;
+    // Copies: the action may register or unregister dialogs.
+    const Back back = front->back;
+    gui::PopUpAbstract* dialog = front->dialog;
+    if (back) back();
+    else dialog->_activate(false);
+    return true;
 }
 
 bool PopUpBackKeyList::_anyOpen() const {

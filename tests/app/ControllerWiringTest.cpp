@@ -3,7 +3,8 @@
 // changes keep the pause count paired, so a focus loss still pauses and
 // saves; a TAKE or a grid bubble with no video says so; a language chosen in the game
 // re-words the menu and is stored; the dialogs it makes report in the
-// events; the banner comes back after the story; the start offer is tried
+// events; the back key closes the dialog opened last; the banner comes
+// back after the story; the start offer is tried
 // a second after start-up ends.
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "playerProfile/DictonaryDatabase.h"
 #include "playerProfile/GlobalAchievements.h"
 #include "playerProfile/GoldLogic.h"
+#include "platform/runtime/StageEvent.h"
 #include "popUp/PopUpNoAdsAvaible.h"
 #include "support/ToolRun.h"
 
@@ -188,6 +190,26 @@ TEST_F(ControllerWiringTest, TheDialogsTheControllerMakesReportTheirOpeningAndCl
             EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
         }
     EXPECT_NE(text.str().find("\"PopUpNoAdsAvaible\",\"open\":true"), std::string::npos) << text.str();
+}
+
+// The language dialog is registered after the quit dialog; opened over it,
+// it is the one the back key closes first.
+TEST_F(ControllerWiringTest, TheBackKeyClosesTheDialogOpenedLast) {
+    popUp::PopUpCloseApplication& quit = app->_getDialogs()->_getClose();
+    popUp::PopUpLocalization& languages = app->_getCornerButtons()->_getPopUp();
+    const auto back = [&] {
+        run.runtime.keyDown(platform::StageEvent::BACK_KEY);
+        run.runtime.keyUp(platform::StageEvent::BACK_KEY);
+        run.runtime.step(2);
+    };
+    back();
+    ASSERT_TRUE(quit._getActivated()) << "the main menu's back key asks to quit";
+    languages._activate(true);
+    back();
+    EXPECT_FALSE(languages._getActivated());
+    EXPECT_TRUE(quit._getActivated());
+    back();
+    EXPECT_FALSE(quit._getActivated());
 }
 
 TEST_F(ControllerWiringTest, TheBannerThatStoodBeforeTheStoryComesBackAfterIt) {

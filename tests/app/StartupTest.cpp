@@ -362,7 +362,7 @@ protected:
             if (field && field->_getText() && *field->_getText() == *app._getStartupError()) textShown = true;
         }
         EXPECT_TRUE(textShown);
-        EXPECT_EQ(StartupLoadingGSprite::_getTipField()->parent(), nullptr);
+        EXPECT_EQ(StartupLoadingGSprite::_getTipField(), nullptr) << "taken off and let go with the loading screen";
     }
 };
 

@@ -147,7 +147,7 @@ TEST(Notices, OkOrTheNextOnlineReportClosesThemOfflineLeavesThemOpen) {
     EXPECT_EQ(closed, 2) << "a closed notice stays closed and silent";
 }
 
-TEST(BackKeyList, ClosesTheFirstOpenDialogByItsOwnBackAction) {
+TEST(BackKeyList, ClosesTheDialogOpenedLastByItsOwnBackAction) {
     auto& ds = Dialogs::get();
     PopUpBackKeyList list;
     std::string heard;
@@ -161,15 +161,20 @@ TEST(BackKeyList, ClosesTheFirstOpenDialogByItsOwnBackAction) {
     list._register(ds.soon);
     EXPECT_FALSE(list._backClick()) << "nothing open";
 
-    open(ds.menu);
-    open(ds.soon);
+    // Opened against the order of registration: the front-most goes first.
     open(ds.quit);
+    open(ds.soon);
+    open(ds.menu);
     EXPECT_TRUE(list._backClick());
-    EXPECT_EQ(heard, "no ");
-    EXPECT_TRUE(list._backClick());
-    EXPECT_EQ(heard, "no resume ");
+    EXPECT_EQ(heard, "resume ");
     EXPECT_TRUE(list._backClick());
     EXPECT_FALSE(ds.soon._getActivated()) << "hidden without an action of its own";
+    // Opened again, a dialog comes to the front again.
+    open(ds.menu);
+    EXPECT_TRUE(list._backClick());
+    EXPECT_EQ(heard, "resume resume ");
+    EXPECT_TRUE(list._backClick());
+    EXPECT_EQ(heard, "resume resume no ");
     EXPECT_FALSE(list._anyOpen());
     EXPECT_FALSE(list._backClick());
 
