@@ -128,7 +128,7 @@ protected:
     // the queue go on at once.
     virtual std::unique_ptr<IMainMenuMediator> o_newMainMenuMediator();
 
-    // --- Plug points for subsystems that are not in the game yet ---
+    // --- Plug points for the device services: the controller fills them ---
     // Starts loading the sounds and calls o_soundLoaded when they are in, or
     // o_startupFailed when a sound list cannot be read. Without sound playback
     // (or with sounds off) the sound database is empty and comes on a later frame.
