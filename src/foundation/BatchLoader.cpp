@@ -10,7 +10,7 @@ BatchLoader::BatchLoader(platform::Runtime& runtime) : BatchLoader(std::make_uni
 
 BatchLoader::BatchLoader(std::unique_ptr<platform::AssetLoader> files)
     : m_results(std::make_shared<std::vector<LoadedData>>()), m_assets(std::move(files)) {
-    if (!m_assets) throw platform::IllegalOperationError("BatchLoader: chyba zdroj suborov");
+    if (!m_assets) throw platform::IllegalOperationError("BatchLoader needs an asset source");
 }
 
 BatchLoader::~BatchLoader() { o_cancelDecodes(); }

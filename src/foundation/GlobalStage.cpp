@@ -16,7 +16,7 @@ GlobalStage::GlobalStage(platform::Stage* stage) : m_stage(stage) {
 GlobalStage::~GlobalStage() { _dispose(); }
 
 void GlobalStage::_addEventListener(const std::string& type, const EventCallback& callback) {
-    if (m_disposed) throw platform::IllegalOperationError("GlobalStage je zruseny");
+    if (m_disposed) throw platform::IllegalOperationError("GlobalStage is disposed");
     auto& list = m_callbacks[type];
     list.push_back(callback);
     if (!m_platformListeners.contains(type)) {

@@ -22,7 +22,7 @@ namespace {
 
 InGameGUI& hudOf(engine::GameCoreMediator& gameCore) {
     auto* hud = dynamic_cast<InGameGUI*>(gameCore._getInGameGui());
-    if (!hud) throw platform::IllegalOperationError("PlayerProgressMediator: chyba HUD");
+    if (!hud) throw platform::IllegalOperationError("PlayerProgressMediator needs a HUD");
     return *hud;
 }
 

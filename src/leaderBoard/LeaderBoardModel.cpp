@@ -103,7 +103,7 @@ std::string decimal(double value) {
 
 LeaderBoardModel::LeaderBoardModel(std::int32_t maxScore, std::function<double()> random)
     : m_maxScore(maxScore), m_random(std::move(random)) {
-    if (!m_random) throw platform::IllegalOperationError("LeaderBoardModel: chyba nahoda");
+    if (!m_random) throw platform::IllegalOperationError("LeaderBoardModel needs a random source");
     std::string_view pool = kNamePool;
     for (std::size_t from = 0;;) {
         const std::size_t at = pool.find(',', from);

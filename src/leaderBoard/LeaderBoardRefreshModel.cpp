@@ -9,7 +9,7 @@ namespace morvi::leaderBoard {
 LeaderBoardRefreshModel::LeaderBoardRefreshModel(ILeaderBoardModel& model, playerProfile::PlayerProfile& profile,
                                                  std::function<double()> wallClock)
     : m_model(model), m_profile(profile), m_wallClock(std::move(wallClock)) {
-    if (!m_wallClock) throw platform::IllegalOperationError("LeaderBoardRefreshModel: chyba hodiny");
+    if (!m_wallClock) throw platform::IllegalOperationError("LeaderBoardRefreshModel needs a clock");
 }
 
 void LeaderBoardRefreshModel::_refresh() {

@@ -23,7 +23,7 @@ public:
     Reader(std::string_view name, std::string_view contactEmail) : m_name(name), m_email(contactEmail) {}
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw platform::IllegalOperationError("texty " + m_name + ", riadok " + std::to_string(m_line) + ": " + what);
+        throw platform::IllegalOperationError("texts " + m_name + ", line " + std::to_string(m_line) + ": " + what);
     }
 
     // open: the row that an indented line goes on with; always the last row, or none.
@@ -39,22 +39,22 @@ public:
             return;
         }
         if (first > 0) {
-            if (!open) fail("pokracovanie bez riadku");
+            if (!open) fail("a continuation without a line");
             readItems(line.substr(first), *open);
             return;
         }
         endRow();
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) fail("chyba '='");
+        if (eq == std::string_view::npos) fail("no '='");
         std::string_view key = line.substr(0, eq);
         while (!key.empty() && isBlank(key.back())) key.remove_suffix(1);
         for (char c : key)
-            if (isBlank(c)) fail("medzera v kluci");
-        if (key.empty()) fail("prazdny kluc");
-        if (!keys.insert(std::string(key)).second) fail("kluc dvakrat: " + std::string(key));
+            if (isBlank(c)) fail("a space in the key");
+        if (key.empty()) fail("an empty key");
+        if (!keys.insert(std::string(key)).second) fail("a key twice: " + std::string(key));
         rows.push_back(LanguageTable::Row{std::string(key), {}});
         open = &rows.back();
-        if (readItems(line.substr(eq + 1), *open) == 0) fail("kluc bez textu: " + open->key);
+        if (readItems(line.substr(eq + 1), *open) == 0) fail("a key without a text: " + open->key);
     }
 
 private:
@@ -77,8 +77,8 @@ private:
                 const std::string_view name = items.substr(start, i - start);
                 if (name == WITH_EMAIL_NAME) {
                     while (i < items.size() && isBlank(items[i])) ++i;
-                    if (i == items.size() || items[i] != '(') fail("chyba '(' za " + std::string(name));
-                    if (m_inGroup) fail("skupina v skupine");
+                    if (i == items.size() || items[i] != '(') fail("no '(' after " + std::string(name));
+                    if (m_inGroup) fail("a group inside a group");
                     ++i;
                     m_inGroup = true;
                     m_dropping = m_email.empty();
@@ -90,9 +90,9 @@ private:
                 else if (name == EMAIL_NAME)
                     row.segments.push_back(LanguageTable::Segment{std::string(m_email), false});
                 else
-                    fail("nezname meno: " + std::string(name));
+                    fail("an unknown name: " + std::string(name));
             } else {
-                fail("necakany znak");
+                fail("an unexpected character");
             }
             // Pieces of a group left out are taken off again at once.
             if (m_dropping) row.segments.resize(m_groupStart);
@@ -109,19 +109,20 @@ private:
                 return text;
             }
             if (c == '\\') {
-                if (i + 1 == items.size() || (items[i + 1] != '"' && items[i + 1] != '\\')) fail("zla escape sekvencia");
+                if (i + 1 == items.size() || (items[i + 1] != '"' && items[i + 1] != '\\'))
+                    fail("a bad escape sequence");
                 text += items[++i];
             } else {
                 text += c;
             }
         }
-        fail("neukonceny text");
+        fail("an unterminated text");
     }
 
 public:
     // A group closes within its row.
     void endRow() const {
-        if (m_inGroup) fail("neukoncena skupina");
+        if (m_inGroup) fail("an unterminated group");
     }
 
 private:

@@ -13,7 +13,7 @@ namespace {
 
 const std::string ERROR_NOT_INICIALIZED = "nebola z inicizalizovana trieda _initLanguages";
 const std::string ERROR_NO_LANGUAGE = "nemozno ziadat jazyk ak nieje inicializovany";
-const std::string ERROR_NO_FIELD = "chyba textove pole";
+const std::string ERROR_NO_FIELD = "Localization: no text field";
 
 const std::string FONT_LATIN = "walibi-holland";
 const std::string FONT_CYRILLIC = "troika";

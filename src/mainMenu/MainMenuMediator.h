@@ -21,7 +21,6 @@
 #include "mainMenu/ScreenEngine.h"
 #include "mainMenu/ScreenExtra.h"
 #include "mainMenu/ScreenMainMenu.h"
-#include "mainMenu/ScreenPlaceholder.h"
 #include "mainMenu/levelSelector/ScreenLevelSelector.h"
 #include "mainMenu/worldSelector/ScreenWorldSelector.h"
 #include "platform/runtime/Runtime.h"

@@ -82,7 +82,7 @@ PlayerProfile::PlayerProfile(platform::Runtime& runtime)
 
 PlayerProfile::PlayerProfile(Scratch, Clock wallClock, Random random)
     : m_wallClock(std::move(wallClock)), m_random(std::move(random)), m_registered(false) {
-    if (!m_wallClock || !m_random) throw platform::IllegalOperationError("PlayerProfile: chyba hodiny alebo nahoda");
+    if (!m_wallClock || !m_random) throw platform::IllegalOperationError("PlayerProfile needs a clock and a random source");
 }
 
 PlayerProfile::~PlayerProfile() {

@@ -75,25 +75,25 @@ TEST(LanguageTableFormat, BrokenTextIsRefusedWithItsLine) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"#A = \"x\"\n#A = \"y\"\n", "texty test, riadok 2: kluc dvakrat: #A"},
-        {"#A \"x\"\n", "texty test, riadok 1: chyba '='"},
-        {"#A =\n", "texty test, riadok 1: kluc bez textu: #A"},
-        {"#A = \"x\n", "texty test, riadok 1: neukonceny text"},
-        {"#A = \"x\\n\"\n", "texty test, riadok 1: zla escape sekvencia"},
-        {"#A = \"x\" OTHER_VALUE\n", "texty test, riadok 1: nezname meno: OTHER_VALUE"},
-        {"#A = \"x\" + \"y\"\n", "texty test, riadok 1: necakany znak"},
-        {"  \"x\"\n", "texty test, riadok 1: pokracovanie bez riadku"},
+        {"#A = \"x\"\n#A = \"y\"\n", "texts test, line 2: a key twice: #A"},
+        {"#A \"x\"\n", "texts test, line 1: no '='"},
+        {"#A =\n", "texts test, line 1: a key without a text: #A"},
+        {"#A = \"x\n", "texts test, line 1: an unterminated text"},
+        {"#A = \"x\\n\"\n", "texts test, line 1: a bad escape sequence"},
+        {"#A = \"x\" OTHER_VALUE\n", "texts test, line 1: an unknown name: OTHER_VALUE"},
+        {"#A = \"x\" + \"y\"\n", "texts test, line 1: an unexpected character"},
+        {"  \"x\"\n", "texts test, line 1: a continuation without a line"},
         // A row goes on only on the lines right below it.
-        {"#A = \"x\"\n\n  \"y\"\n", "texty test, riadok 3: pokracovanie bez riadku"},
-        {"#A = \"x\"\n// note\n  \"y\"\n", "texty test, riadok 3: pokracovanie bez riadku"},
-        {"#A B = \"x\"\n", "texty test, riadok 1: medzera v kluci"},
-        {"#A = WITH_CONTACT_EMAIL \"x\"\n", "texty test, riadok 1: chyba '(' za WITH_CONTACT_EMAIL"},
-        {"#A = WITH_CONTACT_EMAIL(WITH_CONTACT_EMAIL(\"x\"))\n", "texty test, riadok 1: skupina v skupine"},
-        {"#A = WITH_CONTACT_EMAIL(\"x\"\n#B = \"y\"\n", "texty test, riadok 2: neukoncena skupina"},
-        {"#A = WITH_CONTACT_EMAIL(\"x\"", "texty test, riadok 1: neukoncena skupina"},
-        {"#A = \"x\")\n", "texty test, riadok 1: necakany znak"},
-        {" = \"x\"\n", "texty test, riadok 1: pokracovanie bez riadku"},
-        {"= \"x\"\n", "texty test, riadok 1: prazdny kluc"},
+        {"#A = \"x\"\n\n  \"y\"\n", "texts test, line 3: a continuation without a line"},
+        {"#A = \"x\"\n// note\n  \"y\"\n", "texts test, line 3: a continuation without a line"},
+        {"#A B = \"x\"\n", "texts test, line 1: a space in the key"},
+        {"#A = WITH_CONTACT_EMAIL \"x\"\n", "texts test, line 1: no '(' after WITH_CONTACT_EMAIL"},
+        {"#A = WITH_CONTACT_EMAIL(WITH_CONTACT_EMAIL(\"x\"))\n", "texts test, line 1: a group inside a group"},
+        {"#A = WITH_CONTACT_EMAIL(\"x\"\n#B = \"y\"\n", "texts test, line 2: an unterminated group"},
+        {"#A = WITH_CONTACT_EMAIL(\"x\"", "texts test, line 1: an unterminated group"},
+        {"#A = \"x\")\n", "texts test, line 1: an unexpected character"},
+        {" = \"x\"\n", "texts test, line 1: a continuation without a line"},
+        {"= \"x\"\n", "texts test, line 1: an empty key"},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.source), c.message) << c.source;
 }

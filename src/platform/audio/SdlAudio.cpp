@@ -374,7 +374,7 @@ SdlAudio::Mixer::~Mixer() {
 }
 
 SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
-    if (g_mixer.load() != nullptr) throw IllegalOperationError("SdlAudio: zvuk je uz otvoreny");
+    if (g_mixer.load() != nullptr) throw IllegalOperationError("SdlAudio: the sound device is already open");
     Mixer& mixer = *m_mixer;
     std::string problem;
     mixer.mixInit = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;

@@ -15,7 +15,7 @@ struct NodeMouseEvent {
     double localY = 0;
     double stageX = 0;
     double stageY = 0;
-    bool ctrlKey = false;  // the platform stage does not report modifier keys yet
+    bool ctrlKey = false;  // the platform stage reports no modifier keys
 };
 
 }  // namespace morvi::platform

@@ -63,9 +63,9 @@ LocalNotifications::~LocalNotifications() {
 
 void LocalNotifications::schedule(const LocalNotification& notification) {
     if (!std::isfinite(notification.fireTime))
-        throw IllegalOperationError("LocalNotifications: cas notifikacie nie je cislo");
+        throw IllegalOperationError("LocalNotifications: the notification time is not a number");
     if (!(notification.repeatMs >= 0) || !std::isfinite(notification.repeatMs))
-        throw IllegalOperationError("LocalNotifications: zaporne opakovanie");
+        throw IllegalOperationError("LocalNotifications: a negative repeat interval");
     std::erase_if(m_scheduled, [&](const LocalNotification& n) { return n.id == notification.id; });
     m_scheduled.push_back(notification);
     o_save();

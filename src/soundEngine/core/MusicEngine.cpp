@@ -44,7 +44,7 @@ void MusicEngine::_playlist(const std::string& playlistID) {
 }
 
 void MusicEngine::_playSongIndex(std::int32_t index) {
-    if (!m_currentPlaylist) throw platform::IllegalOperationError("MusicEngine: ziadny aktualny playlist");
+    if (!m_currentPlaylist) throw platform::IllegalOperationError("MusicEngine: no current playlist");
     m_currentPlaylist->_playOnIndex(index);
 }
 

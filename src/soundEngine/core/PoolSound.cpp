@@ -21,7 +21,7 @@ void PoolSound::o_build(std::int32_t count) {
 
 SoundElement* PoolSound::_getObject(const std::string& soundID, std::shared_ptr<platform::AudioSound> sound) {
     if (m_pointer == m_size) {
-        if (m_sizeAdd == 0) throw platform::IllegalOperationError("PoolSound: pool je prazdny");
+        if (m_sizeAdd == 0) throw platform::IllegalOperationError("PoolSound: the pool is empty");
         o_build(m_sizeAdd);
     }
     SoundElement* element = m_pool[static_cast<std::size_t>(m_pointer++)];
@@ -33,7 +33,7 @@ SoundElement* PoolSound::_getObject(const std::string& soundID, std::shared_ptr<
 
 void PoolSound::_setObjectToPool(SoundElement* element) {
     if (!element || m_out.erase(element) == 0)
-        throw platform::IllegalOperationError("PoolSound: element nie je z tohto poolu");
+        throw platform::IllegalOperationError("PoolSound: the element is not from this pool");
     element->_clean();
     m_pool[static_cast<std::size_t>(--m_pointer)] = element;
 }

@@ -12,7 +12,7 @@ Playlist::Playlist(PoolSound& poolSound, std::vector<PlaylistItemDef> playItemDe
       m_playItemDef(std::move(playItemDef)),
       m_poolSound(poolSound),
       m_soundDatabase(std::move(soundDatabase)) {
-    if (m_playItemDef.empty()) throw platform::IllegalOperationError("Playlist: prazdny zoznam skladieb");
+    if (m_playItemDef.empty()) throw platform::IllegalOperationError("Playlist: no tracks");
     m_soundLayer.SIGNAL_SOUND_COMPLETED.add([this](SoundElement* e) {
         if (e == m_currentSoundElement) m_currentSoundElement = nullptr;
         m_poolSound._setObjectToPool(e);
@@ -31,7 +31,7 @@ const PlaylistItemDef& Playlist::o_itemAfter(std::int32_t index) const {
 
 void Playlist::_playOnIndex(std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_playItemDef.size())
-        throw platform::IllegalOperationError("Playlist: index mimo zoznamu");
+        throw platform::IllegalOperationError("Playlist: track index out of range");
     _isPaused = false;
     const PlaylistItemDef& item = m_playItemDef[static_cast<std::size_t>(index)];
     const auto entry = m_soundDatabase ? m_soundDatabase->find(item._soundID) : SoundDatabase::const_iterator{};

@@ -5,7 +5,7 @@
 namespace morvi::utils {
 
 void ConectionStatusRegister::_register(interfaces::IConectionStatus* receiver) {
-    if (!receiver) throw platform::IllegalOperationError("ConectionStatusRegister: prazdny prijimac");
+    if (!receiver) throw platform::IllegalOperationError("ConectionStatusRegister: no receiver");
     m_receivers.push_back(receiver);
 }
 

@@ -20,7 +20,7 @@ bool Platform::_isIOS() { return _tryInit()._isIOS(); }
 
 void Platform::_setDevice(const platform::DeviceInfo& device) {
     if (m_platform && device.os != m_versionText)
-        throw platform::IllegalOperationError("Platform: zariadenie uz bolo zistene");
+        throw platform::IllegalOperationError("Platform: the device is already detected");
     m_versionText = device.os;
 }
 
