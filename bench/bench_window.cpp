@@ -17,6 +17,7 @@
 //   busy_median_ms, busy_p95_ms, busy_max_ms   the scene's frames
 //   cpu_percent   the process's CPU time (every thread: the driver's too) over the scene's wall time
 //   rss_mib, rss_anon_mib, rss_file_mib   resident memory at the scene's end (VmRSS and its parts)
+//   page_copies_mib   the pixel copies texture pages still hold beside the driver's
 // bench/window.sh runs it under Xvfb (when there is no display) a few times
 // and prints min and median of each figure. Reports, never asserts.
 
@@ -212,6 +213,8 @@ int main(int argc, char** argv) {
     std::printf("rss_mib %.0f\n", statusMib("VmRSS:"));
     std::printf("rss_anon_mib %.0f\n", statusMib("RssAnon:"));
     std::printf("rss_file_mib %.0f\n", statusMib("RssFile:"));
+    std::printf("page_copies_mib %.1f\n",
+                static_cast<double>(renderer->textures().pixelBytesHeld()) / (1024.0 * 1024.0));
 
     game->_quitNow();
     game.reset();

@@ -31,7 +31,7 @@ python3 - "$out" "$runs" <<'PY'
 import statistics, sys
 out, runs = sys.argv[1], int(sys.argv[2])
 keys = ["loading_max_ms", "loading_over_60ms", "busy_median_ms", "busy_p95_ms", "busy_max_ms", "cpu_percent",
-        "rss_mib", "rss_anon_mib", "rss_file_mib"]
+        "rss_mib", "rss_anon_mib", "rss_file_mib", "page_copies_mib"]
 print(f"{'figure (min / median of ' + str(runs) + ')':<28}" + "".join(f"{s:>16}" for s in ("menu", "rest", "chain")))
 table = {}
 for scene in ("menu", "rest", "chain"):

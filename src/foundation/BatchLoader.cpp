@@ -92,7 +92,7 @@ void BatchLoader::o_decodeSound(std::uint64_t key, LoadElement element, std::vec
     const platform::TimerId work = m_assets->runtime().runInBackground(
         [job, audio] {
             job->sound = audio->decode(job->bytes);
-            job->bytes = {};
+            std::vector<std::uint8_t>().swap(job->bytes);
         },
         [this, key, job] {
             auto it = m_decoding.find(key);

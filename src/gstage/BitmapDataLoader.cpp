@@ -43,7 +43,7 @@ void BitmapDataLoader::o_decode(const std::vector<std::uint8_t>& bytes) {
     const platform::TimerId work = m_files.runtime().runInBackground(
         [job, &decoder] {
             job->picture = decoder.decode(job->bytes.data(), job->bytes.size(), job->error);
-            job->bytes = {};
+            std::vector<std::uint8_t>().swap(job->bytes);
             if (job->picture && job->picture->valid()) job->page = std::make_shared<platform::TexturePage>(*job->picture);
         },
         [this, job] {

@@ -33,6 +33,8 @@ struct SdlAudio::Mixer {
     bool mixInit = false;
     int frequency = 0;
     int bytesPerFrame = 0;
+    // 16-bit samples, two speakers: what a mono sound is spread to.
+    bool stereo16 = false;
     std::vector<std::shared_ptr<SdlChannel>> playing;
     // Every play has a chunk of its own, so an end names its play by the
     // chunk. Chunks are freed only after the ends queued before are handed out,
@@ -215,11 +217,33 @@ private:
     bool m_ended = false;
 };
 
+// One speaker's samples when both carry the same (a mono effect the mixer
+// spread); empty otherwise.
+std::vector<Sint16> monoOf(const Mix_Chunk& chunk) {
+    const std::size_t frames = chunk.alen / (2 * sizeof(Sint16));
+    std::vector<Sint16> mono(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        Sint16 frame[2];
+        std::memcpy(frame, chunk.abuf + i * sizeof frame, sizeof frame);
+        if (frame[0] != frame[1]) return {};
+        mono[i] = frame[0];
+    }
+    return mono;
+}
+
 class SdlSound : public AudioSound, public std::enable_shared_from_this<SdlSound> {
 public:
     SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, Mix_Chunk* chunk) : m_mixer(std::move(mixer)), m_chunk(chunk) {
         const double frames = static_cast<double>(chunk->alen) / m_mixer->bytesPerFrame;
         m_length = frames * 1000.0 / m_mixer->frequency;
+        // Half the memory, the same samples: each play spreads them again.
+        if (m_mixer->stereo16 && chunk->alen % (2 * sizeof(Sint16)) == 0) {
+            m_mono = monoOf(*chunk);
+            if (!m_mono.empty()) {
+                Mix_FreeChunk(m_chunk);
+                m_chunk = nullptr;
+            }
+        }
     }
     // Streamed from its bytes as it plays.
     SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, std::span<const std::uint8_t> bytes, double length)
@@ -238,10 +262,12 @@ public:
 
 private:
     std::shared_ptr<AudioChannel> o_start(Mix_Chunk* part, double start, double volume, int loops, int ticks,
-                                          std::shared_ptr<Mp3Stream> stream);
+                                          std::shared_ptr<Mp3Stream> stream,
+                                          std::shared_ptr<const std::vector<Sint16>> samples = nullptr);
 
     std::shared_ptr<SdlAudio::Mixer> m_mixer;
     Mix_Chunk* m_chunk;
+    std::vector<Sint16> m_mono;
     std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
     double m_length = 0;
 };
@@ -249,9 +275,10 @@ private:
 class SdlChannel : public AudioChannel {
 public:
     SdlChannel(std::shared_ptr<SdlSound> sound, Mix_Chunk* part, int channel, double start,
-               std::shared_ptr<Mp3Stream> stream)
+               std::shared_ptr<Mp3Stream> stream, std::shared_ptr<const std::vector<Sint16>> samples)
         : m_sound(std::move(sound)),
           m_stream(std::move(stream)),
+          m_samples(std::move(samples)),
           m_part(part),
           m_channel(channel),
           m_start(start),
@@ -291,8 +318,10 @@ public:
 
 private:
     std::shared_ptr<SdlSound> m_sound;
-    // The mixer lets go of its effect when the channel ends or is halted.
+    // The mixer lets go of its effect, and of the samples it reads, when the
+    // channel ends or is halted.
     std::shared_ptr<Mp3Stream> m_stream;
+    std::shared_ptr<const std::vector<Sint16>> m_samples;
     Mix_Chunk* m_part;
     int m_channel;
     double m_start;
@@ -314,8 +343,19 @@ std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
         const int ticks = std::max(1, static_cast<int>(std::ceil(m_length - start)));
         return o_start(part, start, volume, -1, ticks, std::move(stream));
     }
-    if (!m_chunk) return nullptr;
     const double frames = std::floor(start * m_mixer->frequency / 1000.0);
+    if (!m_mono.empty()) {
+        const std::size_t from = std::min(static_cast<std::size_t>(frames), m_mono.size());
+        if (from >= m_mono.size()) return nullptr;
+        auto spread = std::make_shared<std::vector<Sint16>>(2 * (m_mono.size() - from));
+        for (std::size_t i = from, at = 0; i < m_mono.size(); ++i, at += 2)
+            (*spread)[at] = (*spread)[at + 1] = m_mono[i];
+        Mix_Chunk* part = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(spread->data()),
+                                            static_cast<Uint32>(spread->size() * sizeof(Sint16)));
+        if (!part) return nullptr;
+        return o_start(part, start, volume, 0, -1, nullptr, std::move(spread));
+    }
+    if (!m_chunk) return nullptr;
     const Uint32 offset =
         std::min(static_cast<Uint32>(frames) * static_cast<Uint32>(m_mixer->bytesPerFrame), m_chunk->alen);
     if (offset >= m_chunk->alen) return nullptr;
@@ -326,7 +366,8 @@ std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
 }
 
 std::shared_ptr<AudioChannel> SdlSound::o_start(Mix_Chunk* part, double start, double volume, int loops, int ticks,
-                                                std::shared_ptr<Mp3Stream> stream) {
+                                                std::shared_ptr<Mp3Stream> stream,
+                                                std::shared_ptr<const std::vector<Sint16>> samples) {
     // The volume goes on a free channel before the play, so no sample plays at
     // the channel's earlier volume. Only this thread starts channels.
     int channel = -1;
@@ -349,7 +390,8 @@ std::shared_ptr<AudioChannel> SdlSound::o_start(Mix_Chunk* part, double start, d
         Mix_FreeChunk(part);
         return nullptr;
     }
-    auto playing = std::make_shared<SdlChannel>(shared_from_this(), part, channel, start, std::move(stream));
+    auto playing =
+        std::make_shared<SdlChannel>(shared_from_this(), part, channel, start, std::move(stream), std::move(samples));
     m_mixer->playing[static_cast<std::size_t>(channel)] = playing;
     return playing;
 }
@@ -403,6 +445,7 @@ SdlAudio::SdlAudio(Runtime& runtime) : m_mixer(std::make_shared<Mixer>()) {
         Mix_QuerySpec(&frequency, &format, &speakers);
         mixer.frequency = frequency > 0 ? frequency : 44100;
         mixer.bytesPerFrame = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, speakers));
+        mixer.stereo16 = format == AUDIO_S16SYS && speakers == 2;
         mixer.playing.resize(static_cast<std::size_t>(Mix_AllocateChannels(CHANNELS)));
         mixer.silence.assign(static_cast<std::size_t>(mixer.frequency / 4 * mixer.bytesPerFrame), 0);
         g_mixer.store(m_mixer.get());

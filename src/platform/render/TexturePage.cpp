@@ -68,18 +68,18 @@ void TexturePage::setPixels(const Picture& picture) {
 
 void TexturePage::releasePixels() {
     m_releaseWanted = true;
-    if (m_uploaded) {
-        m_pixels = {};
-        m_released = true;
-    }
+    if (m_uploaded) o_dropPixels();
 }
 
 void TexturePage::markUploaded() {
     m_uploaded = true;
-    if (m_releaseWanted) {
-        m_pixels = {};
-        m_released = true;
-    }
+    if (m_releaseWanted) o_dropPixels();
+}
+
+void TexturePage::o_dropPixels() {
+    // Swapped out: `m_pixels = {}` would only empty it and keep its memory.
+    std::vector<std::uint8_t>().swap(m_pixels);
+    m_released = true;
 }
 
 TexturePage::Content TexturePage::o_premultiplied(const Picture& picture, bool withCoverage) {

@@ -66,7 +66,7 @@ std::vector<std::shared_ptr<TexturePage>> TextureRegistry::livePages() const {
 
 std::size_t TextureRegistry::pixelBytesHeld() const {
     std::size_t bytes = 0;
-    for (const auto& page : livePages()) bytes += page->pixels().size();
+    for (const auto& page : livePages()) bytes += page->pixels().capacity();
     return bytes;
 }
 

@@ -13,6 +13,18 @@
 
 namespace morvi::platform {
 
+Runtime::Runtime() {
+#if defined(__GLIBC__)
+    // Pictures, pages and sounds made on the workers are freed on the game's
+    // thread, and every free of a big mapped block raises glibc's mmap
+    // threshold: the next big blocks land in the arenas, where what is freed
+    // stays resident (some 25 MB at the menu). Fixed, the threshold keeps
+    // every block this big in a mapping of its own, handed back when freed.
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
+    (void)fixed;
+#endif
+}
+
 void Runtime::reclaimMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

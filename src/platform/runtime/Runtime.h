@@ -26,6 +26,7 @@ using TimerId = std::uint64_t;
 
 class Runtime {
 public:
+    Runtime();
     virtual ~Runtime() = default;
 
     Stage& stage() { return m_stage; }

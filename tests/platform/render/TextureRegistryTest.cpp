@@ -83,7 +83,7 @@ TEST(TexturePage, PremultipliesAndReleasesItsCopyOnceUploaded) {
     EXPECT_FALSE(page.pixelsReleased());  // not on a GPU yet
     page.markUploaded();
     EXPECT_TRUE(page.pixelsReleased());
-    EXPECT_TRUE(page.pixels().empty());
+    EXPECT_EQ(page.pixels().capacity(), 0u);  // its memory gone, not only its size
     page.setPixels(solid(2, 1, 0, 0, 0, 255));  // a new frame of a video
     EXPECT_GT(page.version(), v);
     EXPECT_EQ(page.pixels().size(), 8u);
