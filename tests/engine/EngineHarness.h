@@ -15,6 +15,7 @@
 #include "engine/core/managers/EntityManager.h"
 #include "engine/core/vo/FishShotVO.h"
 #include "foundation/Constants.h"
+#include "support/Joined.h"
 
 namespace morvi::engine::test {
 
@@ -28,7 +29,7 @@ inline std::string levelXml(int width, int height, std::string_view pieces, std:
 inline std::string name(const SettingsVO& record) {
     std::string text = std::to_string(record._id) + "@" + std::to_string(record._xGrid) + "," +
                        std::to_string(record._yGrid);
-    if (const auto* shot = dynamic_cast<const FishShotVO*>(&record)) text += ">" + std::to_string(shot->_move);
+    if (const auto* shot = dynamic_cast<const FishShotVO*>(&record)) text += testsupport::joined(">", shot->_move);
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/gameLogic/GameSuperWeaponLogic.h"
 #include "engine/gameLogic/ScoreCalculator.h"
 #include "platform/data/IllegalOperationError.h"
+#include "support/Joined.h"
 
 namespace morvi::engine {
 namespace {
@@ -63,7 +64,7 @@ public:
         implosion->SIGNAL_ANIMATION_CREATE_IMPLOSION.add(
             [this](std::int32_t x, std::int32_t y, const std::vector<SettingsPtr>& absorbed) {
                 std::string text = "implode:" + std::to_string(x) + "," + std::to_string(y);
-                for (const SettingsPtr& r : absorbed) text += " " + name(*r);
+                for (const SettingsPtr& r : absorbed) text += testsupport::joined(" ", name(*r));
                 add(text);
             });
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/IllegalOperationError.h"
+#include "support/Joined.h"
 
 namespace morvi::gstage {
 namespace {
@@ -18,7 +19,7 @@ struct Recorder {
     int update = 0;
 
     void add(std::int32_t delay, std::string name) {
-        manager._addTimeOut(delay, [this, name] { log += "u" + std::to_string(update) + ":" + name + " "; });
+        manager._addTimeOut(delay, [this, name] { log += testsupport::joined("u", update, ":", name, " "); });
     }
     void run(int n) {
         for (int i = 0; i < n; ++i) {

@@ -13,6 +13,7 @@
 #include "platform/data/Amf3Writer.h"
 #include "platform/data/IllegalOperationError.h"
 #include "platform/data/Zlib.h"
+#include "support/Joined.h"
 #include "support/LevelTreeFixture.h"
 
 using namespace morvi::loaders;
@@ -21,6 +22,7 @@ using morvi::loaders::test::xmlText;
 using morvi::platform::ByteArray;
 using morvi::platform::Zlib;
 using morvi::testsupport::LevelTreeFixture;
+using morvi::testsupport::joined;
 
 namespace {
 
@@ -50,7 +52,7 @@ CategoryList groupedTree() {
             auto group = std::make_shared<GroupLevelsDef>();
             group->_life = 5 - g;
             for (int j = 0; j < g + 1; ++j)
-                group->_levels.push_back(level("g" + std::to_string(g) + "_" + std::to_string(j) + ".xml",
+                group->_levels.push_back(level(joined("g", g, "_", j, ".xml"),
                                                "<level gridX=\"4\" gridY=\"5\"><settings id=\"1\"/></level>"));
             world->_group.push_back(group);
         }

@@ -11,11 +11,13 @@
 #include "FakeField.h"
 #include "localisation/Localization.h"
 #include "platform/signals/Signal.h"
+#include "support/Joined.h"
 
 using morvi::localisation::Localization;
 using morvi::localisation::test::CallLog;
 using morvi::localisation::test::FakeField;
 using morvi::localisation::test::newField;
+using morvi::testsupport::joined;
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST(FieldLifetime, FieldsDestroyedDuringARefreshAreSkippedAndTheRestWorded) {
     // the list packed mid-walk, p199 would slip behind the walk.
     std::vector<std::unique_ptr<FakeField>> plain;
     for (int i = 0; i < 200; ++i) {
-        plain.push_back(ownedField("p" + std::to_string(i), log));
+        plain.push_back(ownedField(joined("p", i), log));
         bind(*plain.back(), 'b');
     }
     auto composed = ownedField("composed", log);
@@ -96,7 +98,7 @@ TEST(FieldLifetime, FieldsDestroyedDuringARefreshAreSkippedAndTheRestWorded) {
     Refreshes refreshes;
     Localization::_initLanguages(Localization::_LNG_CZECH);
     std::vector<std::string> expected;
-    for (int i = 0; i <= 150; ++i) expected.push_back("p" + std::to_string(i));
+    for (int i = 0; i <= 150; ++i) expected.push_back(joined("p", i));
     expected.insert(expected.end(), {"p199", "composed"});
     EXPECT_EQ(*log, expected);
     EXPECT_EQ(refreshes.count, 1);
@@ -143,7 +145,7 @@ TEST(FieldLifetime, ManyFieldsComingAndGoingKeepTheLiveOnesInFirstBoundOrder) {
     std::vector<std::unique_ptr<FakeField>> kept;
     std::vector<std::string> expected;
     for (int i = 0; i < 300; ++i) {
-        auto field = ownedField("f" + std::to_string(i), log);
+        auto field = ownedField(joined("f", i), log);
         bind(*field, 'b');
         if (i % 3 == 0) {
             expected.push_back(field->name);

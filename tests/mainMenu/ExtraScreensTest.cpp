@@ -13,6 +13,7 @@
 #include "platform/runtime/Settings.h"
 #include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
+#include "support/Joined.h"
 
 namespace morvi::mainMenu {
 namespace {
@@ -36,7 +37,7 @@ TEST(ScreenExtra, TheHeadingShowsTheNicknameLiterallyAndFollowsItsChanges) {
     ScreenExtra extra(stage.gui, p.profile, stage.runtime);
     ScreenArena arena(stage.gui, p.profile);
     EXPECT_EQ(shown(extra._getThanks()), L::_getLocalization(L::MENU_ABOUT_THANKS)) << "no nickname: the sentence";
-    EXPECT_EQ(shown(arena._getThanks()), " " + L::_getLocalization(L::MENU_ABOUT_ARENA));
+    EXPECT_EQ(shown(arena._getThanks()), testsupport::joined(" ", L::_getLocalization(L::MENU_ABOUT_ARENA)));
 
     // The name set apart from the sentence.
     p.profile._setPlayerName("Ryba");

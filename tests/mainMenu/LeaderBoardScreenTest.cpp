@@ -8,6 +8,7 @@
 #include "localisation/Localization.h"
 #include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
+#include "support/Joined.h"
 
 namespace morvi::leaderBoard {
 namespace {
@@ -126,8 +127,8 @@ namespace {
 std::vector<LeaderPlayersVO> rows(int n) {
     std::vector<LeaderPlayersVO> out(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        out[static_cast<std::size_t>(i)]._id = "row" + std::to_string(i);
-        out[static_cast<std::size_t>(i)]._nick = "N" + std::to_string(i);
+        out[static_cast<std::size_t>(i)]._id = testsupport::joined("row", i);
+        out[static_cast<std::size_t>(i)]._nick = testsupport::joined("N", i);
         out[static_cast<std::size_t>(i)]._score = 100 - i;
     }
     return out;

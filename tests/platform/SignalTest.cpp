@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "platform/signals/Signal.h"
+#include "support/Joined.h"
 
 using morvi::platform::Signal;
 using morvi::platform::SlotId;
+using morvi::testsupport::joined;
 
 TEST(Signal, ListenersRunInOrderAdded) {
     Signal<int> s;
     std::vector<std::string> calls;
-    s.add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    s.add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    s.add([&](int v) { calls.push_back(joined("a", v)); });
+    s.add([&](int v) { calls.push_back(joined("b", v)); });
     s.dispatch(1);
     s.dispatch(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2", "b2"}));

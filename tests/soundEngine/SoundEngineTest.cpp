@@ -11,6 +11,7 @@
 #include "soundEngine/core/layers/LayerSoundClassic.h"
 #include "soundEngine/core/layers/LayerVoiceover.h"
 #include "soundEngine/defs/SoundFactory.h"
+#include "support/Joined.h"
 
 using morvi::platform::IllegalOperationError;
 using morvi::soundEngine::LayerSound;
@@ -21,6 +22,7 @@ using morvi::soundEngine::SoundElement;
 using morvi::soundEngine::SoundFactory;
 using morvi::soundEngine::SoundModel;
 using morvi::soundtest::SoundRig;
+using morvi::testsupport::joined;
 
 namespace {
 
@@ -96,13 +98,13 @@ TEST(SoundEngineCap, TwentyFirstEffectDropsTheSmallestShareLeftNotTheOldest) {
     // The oldest is long; "short" has the smallest share still to play.
     rig.add("oldest", 20000);
     rig.add("short", 600);
-    for (int i = 0; i < 18; ++i) rig.add("e" + std::to_string(i), 3000 + 100 * i);
+    for (int i = 0; i < 18; ++i) rig.add(joined("e", i), 3000 + 100 * i);
     rig.add("extra", 3000);
     rig.init();
     SoundModel::_playSound("oldest");
     rig.runUntil(50);
     SoundModel::_playSound("short");
-    for (int i = 0; i < 18; ++i) SoundModel::_playSound("e" + std::to_string(i));
+    for (int i = 0; i < 18; ++i) SoundModel::_playSound(joined("e", i));
     rig.runUntil(400);
     ASSERT_EQ(rig.audio.playing().size(), 20u);
 
@@ -117,9 +119,9 @@ TEST(SoundEngineCap, TwentyFirstEffectDropsTheSmallestShareLeftNotTheOldest) {
 
 TEST(SoundEngineCap, EndedAndDroppedElementsGoBackToThePool) {
     SoundRig rig;
-    for (int i = 0; i < 25; ++i) rig.add("e" + std::to_string(i), 100 + i);
+    for (int i = 0; i < 25; ++i) rig.add(joined("e", i), 100 + i);
     rig.init();
-    for (int i = 0; i < 25; ++i) SoundModel::_playSound("e" + std::to_string(i));
+    for (int i = 0; i < 25; ++i) SoundModel::_playSound(joined("e", i));
     EXPECT_EQ(rig.effectsOut(), 20);
     EXPECT_EQ(rig.model._getSoundEngine()._getPool()._getSize(), 30) << "an empty pool grows by 10";
     rig.runUntil(500);

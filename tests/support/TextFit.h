@@ -12,6 +12,7 @@
 
 #include "fonts/MTextField.h"
 #include "platform/render/Node.h"
+#include "support/Joined.h"
 
 namespace morvi::testsupport {
 
@@ -94,8 +95,7 @@ private:
             }
         }
         const auto where = [&](const platform::Rect& r) {
-            return "[" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + " " +
-                   std::to_string(int(r.width)) + " x " + std::to_string(int(r.height)) + "]";
+            return joined("[", int(r.x), ", ", int(r.y), " ", int(r.width), " x ", int(r.height), "]");
         };
         // Text on the scenery itself must keep on the screen.
         if (!face) face = platform::Rect{0, 0, m_screenWidth, m_screenHeight};
