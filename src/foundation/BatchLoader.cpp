@@ -83,15 +83,17 @@ void BatchLoader::o_completed(std::uint64_t key, std::vector<std::uint8_t> bytes
 void BatchLoader::o_decodeSound(std::uint64_t key, LoadElement element, std::vector<std::uint8_t> bytes) {
     struct Job {
         std::vector<std::uint8_t> bytes;
+        std::filesystem::path file;
         LoadedData::Sound sound;
     };
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
+    job->file = m_assets->fileOf(element._url);
     m_decoding.emplace(key, Decoding{std::move(element), 0});
     platform::AudioDevice* audio = m_audio;
     const platform::TimerId work = m_assets->runtime().runInBackground(
         [job, audio] {
-            job->sound = audio->decode(job->bytes);
+            job->sound = audio->decodeFromFile(job->bytes, job->file);
             std::vector<std::uint8_t>().swap(job->bytes);
         },
         [this, key, job] {

@@ -6,6 +6,11 @@ AudioDevice::~AudioDevice() {
     if (m_runtime && m_pumpTimer != 0) m_runtime->clearTimeout(m_pumpTimer);
 }
 
+std::shared_ptr<AudioSound> AudioDevice::decodeFromFile(std::span<const std::uint8_t> bytes,
+                                                        const std::filesystem::path&) {
+    return decode(bytes);
+}
+
 void AudioDevice::o_pumpEveryFrame(Runtime& runtime) {
     if (m_runtime && m_pumpTimer != 0) m_runtime->clearTimeout(m_pumpTimer);
     m_runtime = &runtime;

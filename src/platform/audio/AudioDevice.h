@@ -5,6 +5,7 @@
 // the runtime's timers, so game code only ever runs on the main thread.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 
@@ -22,6 +23,10 @@ public:
     // Null when the bytes are no sound this device can decode. It may be
     // called on a worker thread (a window's loading), beside the game's.
     virtual std::shared_ptr<AudioSound> decode(std::span<const std::uint8_t> bytes) = 0;
+    // The same for bytes read from `file`: a device may play a long sound
+    // from the file as it goes instead of keeping its bytes.
+    virtual std::shared_ptr<AudioSound> decodeFromFile(std::span<const std::uint8_t> bytes,
+                                                       const std::filesystem::path& file);
     // Reports the ends of channels that have finished since the last pump.
     virtual void pump() = 0;
     virtual std::int32_t channelCount() const = 0;

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -131,21 +133,21 @@ Mix_Chunk* decodeChunk(std::span<const std::uint8_t> bytes) {
 }
 
 // A long MP3 decoded as it plays, a mixer buffer at a time on the audio
-// thread, from the bytes the sound keeps: a soundtrack playing holds a
-// decoder and its bytes, not its whole length in samples.
+// thread, from its file or from the bytes the sound keeps: a soundtrack
+// playing holds a decoder, not its whole length in samples.
 class Mp3Stream {
 public:
     Mp3Stream(std::shared_ptr<const std::vector<std::uint8_t>> bytes, int frequency)
         : m_bytes(std::move(bytes)) {
-        int error = MPG123_OK;
-        m_handle = mpg123_new(nullptr, &error);
-        if (!m_handle) return;
-        mpg123_param(m_handle, MPG123_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO, 0);
-        mpg123_param(m_handle, MPG123_FORCE_RATE, frequency, 0);
-        mpg123_format_none(m_handle);
-        mpg123_format(m_handle, frequency, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-        if (mpg123_replace_reader_handle(m_handle, &Mp3Stream::o_read, &Mp3Stream::o_seek, nullptr) != MPG123_OK ||
-            mpg123_open_handle(m_handle, this) != MPG123_OK) {
+        if (o_new(frequency) && (mpg123_replace_reader_handle(m_handle, &Mp3Stream::o_read, &Mp3Stream::o_seek,
+                                                              nullptr) != MPG123_OK ||
+                                 mpg123_open_handle(m_handle, this) != MPG123_OK)) {
+            o_close();
+        }
+    }
+    Mp3Stream(const std::filesystem::path& file, int frequency) {
+        if (o_new(frequency) && mpg123_open(m_handle, file.c_str()) != MPG123_OK) {
+            debugLog("audio", "%s does not open to play", file.c_str());
             o_close();
         }
     }
@@ -186,6 +188,16 @@ public:
     }
 
 private:
+    bool o_new(int frequency) {
+        int error = MPG123_OK;
+        m_handle = mpg123_new(nullptr, &error);
+        if (!m_handle) return false;
+        mpg123_param(m_handle, MPG123_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO, 0);
+        mpg123_param(m_handle, MPG123_FORCE_RATE, frequency, 0);
+        mpg123_format_none(m_handle);
+        mpg123_format(m_handle, frequency, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        return true;
+    }
     static ssize_t o_read(void* self, void* out, std::size_t size) {
         auto* s = static_cast<Mp3Stream*>(self);
         const std::size_t n = std::min(size, s->m_bytes->size() - s->m_at);
@@ -251,6 +263,9 @@ public:
           m_chunk(nullptr),
           m_bytes(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())),
           m_length(length) {}
+    // Streamed from its file as it plays.
+    SdlSound(std::shared_ptr<SdlAudio::Mixer> mixer, std::filesystem::path file, double length)
+        : m_mixer(std::move(mixer)), m_chunk(nullptr), m_file(std::move(file)), m_length(length) {}
     ~SdlSound() override {
         if (m_chunk) Mix_FreeChunk(m_chunk);
     }
@@ -269,6 +284,7 @@ private:
     Mix_Chunk* m_chunk;
     std::vector<Sint16> m_mono;
     std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
+    std::filesystem::path m_file;
     double m_length = 0;
 };
 
@@ -333,9 +349,10 @@ private:
 std::shared_ptr<AudioChannel> SdlSound::play(double startMs, double volume) {
     if (!m_mixer->open) return nullptr;
     const double start = std::isfinite(startMs) ? std::clamp(startMs, 0.0, m_length) : 0.0;
-    if (m_bytes) {
+    if (m_bytes || !m_file.empty()) {
         if (start >= m_length || m_mixer->silence.empty()) return nullptr;
-        auto stream = std::make_shared<Mp3Stream>(m_bytes, m_mixer->frequency);
+        auto stream = m_bytes ? std::make_shared<Mp3Stream>(m_bytes, m_mixer->frequency)
+                              : std::make_shared<Mp3Stream>(m_file, m_mixer->frequency);
         if (!stream->start(std::floor(start * m_mixer->frequency / 1000.0))) return nullptr;
         // Silence on a loop, which the stream writes over, until the sound's end.
         Mix_Chunk* part = Mix_QuickLoad_RAW(m_mixer->silence.data(), static_cast<Uint32>(m_mixer->silence.size()));
@@ -467,14 +484,22 @@ SdlAudio::~SdlAudio() {
         if (channel) channel->end();
 }
 
-std::shared_ptr<AudioSound> SdlAudio::decode(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<AudioSound> SdlAudio::decode(std::span<const std::uint8_t> bytes) { return decodeFromFile(bytes, {}); }
+
+std::shared_ptr<AudioSound> SdlAudio::decodeFromFile(std::span<const std::uint8_t> bytes,
+                                                    const std::filesystem::path& file) {
     if (!m_mixer->open || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
     // One decode at a time: the mixer starts its decoders on first use.
     static std::mutex decoding;
     const std::lock_guard<std::mutex> lock(decoding);
     // Opening it checks the bytes as far as the decoder's first frame.
-    if (const double length = longSoundLength(bytes); length > 0)
+    if (const double length = longSoundLength(bytes); length > 0) {
+        // The file, while it still holds these bytes, saves keeping them.
+        std::error_code error;
+        if (!file.empty() && std::filesystem::file_size(file, error) == bytes.size() && !error)
+            return std::make_shared<SdlSound>(m_mixer, file, length);
         return std::make_shared<SdlSound>(m_mixer, bytes, length);
+    }
     Mix_Chunk* chunk = decodeChunk(bytes);
     if (!chunk) return nullptr;
     return std::make_shared<SdlSound>(m_mixer, chunk);

@@ -20,7 +20,7 @@ AssetLoader::~AssetLoader() {
 AssetLoader::LoadId AssetLoader::load(const std::string& gamePath, Loaded onLoaded, Failed onFailed) {
     const LoadId id = m_nextId++;
     const bool allowed = isGamePath(gamePath);
-    fs::path file = allowed ? assetRoot() / fs::path(gamePath) : fs::path();
+    fs::path file = AssetLoader::fileOf(gamePath);
     const TimerId timer = m_runtime.setTimeout(
         0, [this, id, allowed, file = std::move(file), onLoaded = std::move(onLoaded),
             onFailed = std::move(onFailed)] { o_deliver(id, file, allowed, onLoaded, onFailed); });
@@ -34,6 +34,10 @@ bool AssetLoader::cancel(LoadId id) {
     m_runtime.clearTimeout(it->second);
     m_pending.erase(it);
     return true;
+}
+
+fs::path AssetLoader::fileOf(const std::string& gamePath) const {
+    return isGamePath(gamePath) ? assetRoot() / fs::path(gamePath) : fs::path();
 }
 
 fs::path AssetLoader::assetRoot() {

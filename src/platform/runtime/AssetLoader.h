@@ -40,6 +40,9 @@ public:
     // The runtime the files are handed over on.
     Runtime& runtime() const { return m_runtime; }
 
+    // The file a load of the game path reads; empty for a path not allowed.
+    // Virtual so that a test's stand-in can have no files.
+    virtual std::filesystem::path fileOf(const std::string& gamePath) const;
     // MORVI_ASSET_ROOT when set, else the folder of the running executable.
     static std::filesystem::path assetRoot();
     // Relative, not empty, no ".." component, no NUL.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -272,4 +273,38 @@ TEST(SdlAudioLongSound, PlaysStopsAndEndsAsADecodedSoundDoes) {
 
     // A start past the end plays nothing, as for any sound.
     EXPECT_FALSE(sound->play(length + 1000, 1));
+}
+
+// A long sound given the file its bytes came from plays from that file and
+// keeps no bytes; a file that no longer holds them is not trusted.
+TEST(SdlAudioLongSound, PlaysFromItsFileWhileTheFileHoldsItsBytes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRuntime runtime;
+    SdlAudio audio(runtime);
+    const std::vector<std::uint8_t> mp3 = longToneMp3();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("morvi-long-tone-" + std::to_string(getpid()) + ".mp3");
+    const auto write = [&](const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    };
+    write(mp3);
+    const auto streamed = audio.decodeFromFile(mp3, file);
+    write(std::vector<std::uint8_t>(mp3.begin(), mp3.end() - 1000));
+    const auto kept = audio.decodeFromFile(mp3, file);
+    ASSERT_TRUE(streamed);
+    ASSERT_TRUE(kept);
+    EXPECT_DOUBLE_EQ(streamed->length(), kept->length());
+
+    write(mp3);
+    const auto fromFile = streamed->play(streamed->length() - 200, 1);
+    ASSERT_TRUE(fromFile);
+    int ends = 0;
+    fromFile->soundComplete().add([&] { ++ends; });
+    stepUntil(runtime, ends);
+    EXPECT_EQ(ends, 1);
+
+    std::filesystem::remove(file);
+    EXPECT_FALSE(streamed->play(0, 1)) << "the bytes were not kept";
+    EXPECT_TRUE(kept->play(0, 1));
 }
