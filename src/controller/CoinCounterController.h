@@ -8,7 +8,7 @@
 #include "foundation/IGlobalStage.h"
 #include "gui/ButtonGold.h"
 #include "gui/GUIManager.h"
-#include "platform/signals/Signal.h"
+#include "platform/signals/Connection.h"
 
 namespace morvi::controller {
 
@@ -29,7 +29,7 @@ private:
     gui::GUIManager& m_guiManager;
     foundation::IGlobalStage& m_globalStage;
     gui::ButtonGold m_button;
-    platform::SlotId m_frameSlot = 0, m_balanceSlot = 0;
+    platform::Connection m_frameSlot, m_balanceSlot;
 };
 
 }  // namespace morvi::controller

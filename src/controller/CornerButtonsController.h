@@ -15,6 +15,7 @@
 #include "gui/ButtonSoundControler.h"
 #include "gui/GUIManager.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpLocalization.h"
 #include "soundEngine/SoundModel.h"
@@ -63,6 +64,8 @@ private:
     gui::ButtonSoundControler m_soundButton;
     popUp::PopUpLocalization m_popUp;
     platform::TimerId m_loadingTimer = 0, m_flagTimer = 0;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

@@ -25,6 +25,7 @@
 #include "loaders/MainDataBase.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/Ads.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpInGameMenu.h"
@@ -118,6 +119,8 @@ private:
     std::unique_ptr<graphics::BubbleCollectAnimation> m_videoCollect;
     gstage::IGstageII* m_videoBubbleStage = nullptr;
     std::function<void()> m_videoOffer;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

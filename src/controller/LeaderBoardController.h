@@ -13,6 +13,7 @@
 #include "gui/GUIManager.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/Connection.h"
 #include "platform/text/NativeTextInput.h"
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpBackKeyList.h"
@@ -49,10 +50,10 @@ private:
     popUp::PopUpBackKeyList& m_backKeyList;
     popUp::PopUpNotice& m_notice;
     std::unique_ptr<popUp::PopUpEnterNickName> m_popUpEnterNickName;
-    mainMenu::MainMenuMediator* m_menu = nullptr;
-    platform::SlotId m_menuSlot = 0;
     // From 0; the rank the player was last seen at.
     std::optional<std::int32_t> m_position;
+    // Last: they end before what their listeners use.
+    platform::Connection m_nickSlot, m_menuSlot;
 };
 
 }  // namespace morvi::controller

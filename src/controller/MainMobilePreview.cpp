@@ -46,7 +46,6 @@ MainMobilePreview::MainMobilePreview(const Host& host) : MainAbstract(o_settings
 }
 
 MainMobilePreview::~MainMobilePreview() {
-    playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.remove(m_coinsSlot);
     if (m_foreground && m_guiManager) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
 }
 
@@ -86,7 +85,8 @@ void MainMobilePreview::o_startLoadings() {
     gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
     Constants::_ALLOW_INTRO = false;
     MainAbstract::o_startLoadings();
-    if (m_connection) m_connection->_connected.add([this](bool online) { o_conectedOnInternet(online); });
+    if (m_connection)
+        m_connections += m_connection->_connected.connect([this](bool online) { o_conectedOnInternet(online); });
 }
 
 void MainMobilePreview::o_conectedOnInternet(bool online) {
@@ -129,10 +129,10 @@ void MainMobilePreview::o_wireAds() {
     m_rewardedVideo = std::make_unique<RewardedVideoAds>(
         *m_adsManager, m_runtime, RewardedVideoAds::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }});
     // The collect reward, for the video its button asked for.
-    m_rewardedVideo->_signalVideoRequested().add([this](const void* requester) {
+    m_connections += m_rewardedVideo->_signalVideoRequested().connect([this](const void* requester) {
         if (requester != &m_collectLevel) m_collectLevel.reset();
     });
-    m_rewardedVideo->_signalVideoCompleted().add([this] {
+    m_connections += m_rewardedVideo->_signalVideoCompleted().connect([this] {
         if (!m_collectLevel) return;
         m_playerSession->_setExist(*m_collectLevel);
         playerProfile::GoldLogic::_addGold(playerProfile::GoldLogic::_COLLECT_VIDEO);
@@ -142,7 +142,7 @@ void MainMobilePreview::o_wireAds() {
 
 void MainMobilePreview::o_createDialogs() {
     m_dialogs = std::make_unique<DialogsController>(_services());
-    m_dialogs->_getClose().SIGNAL_YES.add([this] { o_closeAplication(); });
+    m_connections += m_dialogs->_getClose().SIGNAL_YES.connect([this] { o_closeAplication(); });
     m_leaderBoardController = std::make_unique<LeaderBoardController>(
         *m_guiManager, *m_globalStage, platform::NativeTextInput::Services{m_runtime, m_textEngine, m_renderer.textures()},
         *m_playerProfile, m_dialogs->_getBackKeyList(), m_dialogs->_getNotice());
@@ -184,15 +184,15 @@ void MainMobilePreview::o_createTrainings() {
         t._addButton({[menu](bool visible) { menu->_achievemetnsButtonVisible(visible); },
                       [menu](bool on) { menu->_achievemetnsButtonLighting(on); },
                       [menu] { menu->_achievemetnsButtonNew(); }});
-        menu->SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
+        m_connections += menu->SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.connect([this] { m_trainings->_open(); });
     }
     popUp::PopUpInGameMenu& pause = m_dialogs->_getInGameMenu();
     popUp::PopUpLevelCompleted& result = m_dialogs->_getLevelCompleted();
     for (achievements::ButtonMorviAchievemets* b : {&pause._getAchievementsButton(), &result._getAchievementsButton()})
         t._addButton({[b](bool visible) { b->_achievementsButtonVisible(visible); },
                       [b](bool on) { b->_achievemetnsButtonLighting(on); }, [b] { b->_achievemetnsButtonNew(); }});
-    pause.SIGNAL_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
-    result.SIGNAL_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
+    m_connections += pause.SIGNAL_OPEN_ACHIEVEMETNS.connect([this] { m_trainings->_open(); });
+    m_connections += result.SIGNAL_OPEN_ACHIEVEMETNS.connect([this] { m_trainings->_open(); });
     m_dialogs->_register("PopUpGlobalAchievements", t._getWindow(), [&t] { t._close(); });
     m_dialogs->_register("PopUpGAchBasicInfo", t._getBasicInfo(), [&t] { t._getBasicInfo()._activate(false); });
     m_dialogs->_register("PopUpGAchSprintInfo", t._getSprintInfo(), [&t] { t._getSprintInfo()._activate(false); });
@@ -217,7 +217,7 @@ void MainMobilePreview::o_createEconomy() {
     m_conectionStatusRegister._register(&e._getWorldTimeLock());
     e._gateInterstitials(m_dialogs->_getInGameMenu(), m_dialogs->_getClose());
     if (mainMenu::MainMenuMediator* menu = _getMainMenu())
-        menu->SIGNAL_POP_UP_SHOP_SKIN.add([this] { m_economy->_openShop(); });
+        m_connections += menu->SIGNAL_POP_UP_SHOP_SKIN.connect([this] { m_economy->_openShop(); });
     m_dialogs->_register("PopUpShop", e._getShop(), [&e] { e._getShop()._backClick(); });
     m_dialogs->_register("PopUpOffer", e._getPopUpOffer(), [&e] { e._getPopUpOffer()._backClick(); });
     // The collected video bubble offers the rewarded video, or says there is none.
@@ -238,7 +238,7 @@ void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediato
             *m_gameCoreMediator, *m_playerProfile, *m_guiManager, *m_globalStage, *m_tutorialViewPort,
             *m_inGameHudController, [this] { return m_runtime.getTimer(); });
     // Every change of the balance is written back to the profile.
-    m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add([this](std::int32_t balance) {
+    m_connections += playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.connect([this](std::int32_t balance) {
         if (m_playerProfile) m_playerProfile->_setPlayerSoftCurrency(balance);
         GameEvents::_emit("coins", {{"balance", balance}});
     });
@@ -248,10 +248,11 @@ void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediato
 void MainMobilePreview::o_wireMenus() {
     mainMenu::MainMenuMediator* menu = _getMainMenu();
     if (!menu) return;
-    menu->SIGNAL_START_LEVEL_ID.add([this](const std::string& id) { m_levelFlow->_startLevelFromMenu(id); });
-    menu->SIGNAL_BUY_WORLD.add([this](const std::string& id) { m_levelFlow->_buyWorld(id); });
-    menu->SIGNAL_POP_UP_COMMING_SOON.add([this] { m_dialogs->_getComingSoon()._activate(true); });
-    menu->SIGNAL_PLAY_VIDEO.add([this](bool playing) {
+    m_connections +=
+        menu->SIGNAL_START_LEVEL_ID.connect([this](const std::string& id) { m_levelFlow->_startLevelFromMenu(id); });
+    m_connections += menu->SIGNAL_BUY_WORLD.connect([this](const std::string& id) { m_levelFlow->_buyWorld(id); });
+    m_connections += menu->SIGNAL_POP_UP_COMMING_SOON.connect([this] { m_dialogs->_getComingSoon()._activate(true); });
+    m_connections += menu->SIGNAL_PLAY_VIDEO.connect([this](bool playing) {
         GameEvents::_emit("video", {{"playing", playing}});
         // No tap reaches the menus while the story plays; sound and banner wait.
         m_globalStage->_disableCallbacks(playing);
