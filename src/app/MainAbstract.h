@@ -188,16 +188,19 @@ protected:
     void o_updateLoopCounters();
     void o_resumeSecondHalf();
 
+    // Members are declared after what they use, so that they end in the
+    // right order by themselves; private ones are the base's alone.
+
     // --- The platform: it outlives the application ---
     platform::Runtime& m_runtime;
     std::filesystem::path m_storeFolder;  // empty: the default stores folder
     const platform::CommandLine* m_options = nullptr;
     platform::Renderer& m_renderer;
+
+private:
     platform::TtfTextEngine& m_textEngine;
     const platform::PictureDecoder& m_pictureDecoder;
     platform::AudioDevice* m_audio;
-
-private:
     platform::Stage& m_stage;
 
     // The class-wide state the base sets up (the pictures' random source, the
@@ -214,37 +217,57 @@ private:
         gui::GSpriteGUI* guiRootSprite = nullptr;
     } m_shared;
 
-    // --- Objects held by the base. Each is declared after what it uses, so
-    // that members end in the right order by themselves. ---
-protected:
+    // --- Objects held by the base ---
     std::unique_ptr<platform::AssetLoader> m_files;
+
+protected:
     std::unique_ptr<playerProfile::LocalStorage> m_localStorage;
+
+private:
     std::unique_ptr<playerProfile::PlayerSession> m_playerSession;
+
+protected:
     std::unique_ptr<soundEngine::SoundModel> m_soundModel;
+
+private:
     // The six skins, built once, before the game-core mediator.
     std::unique_ptr<graphics::SkinManager> m_skinManager;
+
+protected:
     utils::ConectionStatusRegister m_conectionStatusRegister;
     std::unique_ptr<foundation::GlobalStage> m_globalStage;
+
+private:
     std::unique_ptr<gstage::GStageStart> m_gStageStart;
+
+protected:
     gstage::GStageII* m_gStage = nullptr;  // the start's
+
+private:
     std::unique_ptr<gstage::TextureCreator> m_textureLoader;
     std::unique_ptr<loaders::LevelLoader> m_levelLoader;
     std::unique_ptr<loaders::SoundLoaderCombinate> m_soundLoader;
-
-private:
     std::shared_ptr<soundEngine::SoundDatabase> m_soundDatabase;
     std::optional<loaders::CategoryList> m_categoryDefs;
     std::unique_ptr<StartupLoadingDisplaylist> m_loadingOnCPU;
     std::unique_ptr<StartupLoadingGSprite> m_loadingOnGPU;
+    std::unique_ptr<platform::Node> m_guiNode;
 
 protected:
-    std::unique_ptr<platform::Node> m_guiNode;
     std::unique_ptr<gui::GUIManager> m_guiManager;
+
+private:
     std::unique_ptr<gui::TutorialViewPortManager> m_tutorialViewPort;
     std::unique_ptr<gui::ButtonAreaInvisibleScale4Advanced> m_buttonAreaInvisible;
+
+protected:
     std::unique_ptr<loaders::MainDataBase> m_mainDatabase;
     std::unique_ptr<playerProfile::PlayerProfile> m_playerProfile;
+
+private:
     std::unique_ptr<engine::PrototypesFactory> m_prototypesFactory;
+
+protected:
     std::unique_ptr<engine::GameCoreMediator> m_gameCoreMediator;
     std::unique_ptr<IMainMenuMediator> m_mainMenuMediator;
 
@@ -259,13 +282,7 @@ protected:
 
     // --- Main loop ---
     std::int32_t m_updating = 0;
-    std::int32_t m_deltaTime = 0;
     std::int32_t m_autoSaveTime;
-    double m_timeIncerementWriter = 60000;
-    double m_lastTime = 0;
-    std::int32_t m_lastTimeRefreshBanner = 0;
-    double m_nextTimeIncerement = 60000;
-
     // What the runtime was last asked for: "low" running, "medium" paused.
     std::string m_renderQuality = "low";
     std::int32_t m_garbageCollections = 0;
@@ -277,6 +294,11 @@ private:
     void o_loading(const std::string& tipKey, double target, double speed = 5);
     std::shared_ptr<loaders::CategoryDef> o_firstCategory() const;
 
+    std::int32_t m_deltaTime = 0;
+    double m_timeIncerementWriter = 60000;
+    double m_lastTime = 0;
+    std::int32_t m_lastTimeRefreshBanner = 0;
+    double m_nextTimeIncerement = 60000;
     platform::TimerId m_resumeTimer = 0;
     bool m_guiStepDone = false;
     std::int32_t m_soundListsUnchecked = 0;  // sound lists not yet found readable

@@ -5,6 +5,7 @@
 // flies into it. It follows every change of the balance, a gain with its
 // animation. Its press asks for nothing: no screen of the game answers it.
 
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/ButtonGold.h"
 #include "gui/GUIManager.h"
@@ -16,6 +17,8 @@ class CoinCounterController {
 public:
     // Both must outlive the controller. The counter starts switched off.
     CoinCounterController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage);
+    explicit CoinCounterController(const app::AppServices& services)
+        : CoinCounterController(services.gui, services.hub) {}
     ~CoinCounterController();
     CoinCounterController(const CoinCounterController&) = delete;
     CoinCounterController& operator=(const CoinCounterController&) = delete;

@@ -24,6 +24,10 @@ CornerButtonsController::CornerButtonsController(gui::GUIManager& guiManager, fo
     m_connections += m_popUp.SIGNAL_SELECT_LANGUAGE.connect([this](const std::string& id) { _selectLanguage(id); });
 }
 
+CornerButtonsController::CornerButtonsController(const app::AppServices& services, LanguageChosen languageChosen)
+    : CornerButtonsController(services.gui, services.hub, services.runtime, services.profile, services.sound,
+                              std::move(languageChosen)) {}
+
 CornerButtonsController::~CornerButtonsController() {
     if (m_loadingTimer) m_runtime.clearTimeout(m_loadingTimer);
     if (m_flagTimer) m_runtime.clearTimeout(m_flagTimer);

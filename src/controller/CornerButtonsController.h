@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/ButtonLocalization.h"
 #include "gui/ButtonSoundControler.h"
@@ -37,6 +38,7 @@ public:
     CornerButtonsController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                             platform::Runtime& runtime, playerProfile::PlayerProfile& profile,
                             soundEngine::SoundModel& soundModel, LanguageChosen languageChosen);
+    CornerButtonsController(const app::AppServices& services, LanguageChosen languageChosen);
     ~CornerButtonsController();
     CornerButtonsController(const CornerButtonsController&) = delete;
     CornerButtonsController& operator=(const CornerButtonsController&) = delete;

@@ -47,6 +47,14 @@ EconomyController::~EconomyController() {
     if (m_videoBubble) m_videoBubble->_dispose();
 }
 
+EconomyController::EconomyController(const app::AppServices& services, platform::Ads& ads, Pause pause,
+                                     LockTime lockTime, popUp::PopUpNotice* notice)
+    : EconomyController(
+          services.runtime, ads, services.profile, services.gui, services.hub, _worldIds(services.database),
+          std::move(pause),
+          [&core = services.gameCore] { return dynamic_cast<ingame::InGameGUI*>(core._getInGameGui()); },
+          std::move(lockTime), notice) {}
+
 std::vector<std::string> EconomyController::_worldIds(const loaders::MainDataBase& database) {
     std::vector<std::string> ids;
     for (const auto& category : database._categoriesDef) {

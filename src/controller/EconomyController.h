@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "economy/AdvertisementMediator.h"
 #include "economy/SpecialOfferBonusMasterMediator.h"
 #include "economy/SpecialOfferMediator.h"
@@ -54,6 +55,10 @@ public:
     EconomyController(platform::Runtime& runtime, platform::Ads& ads, playerProfile::PlayerProfile& profile,
                       gui::GUIManager& gui, foundation::IGlobalStage& hub, std::vector<std::string> worldIds,
                       Pause pause, Hud hud, LockTime lockTime, popUp::PopUpNotice* notice = nullptr);
+    // The application's parts: the playable worlds from its level database,
+    // the HUD from its game core.
+    EconomyController(const app::AppServices& services, platform::Ads& ads, Pause pause, LockTime lockTime,
+                      popUp::PopUpNotice* notice = nullptr);
     ~EconomyController();
     EconomyController(const EconomyController&) = delete;
     EconomyController& operator=(const EconomyController&) = delete;

@@ -23,6 +23,12 @@ LeaderBoardController::LeaderBoardController(gui::GUIManager& guiManager, founda
     m_backKeyList._register(*m_popUpEnterNickName, [this] { m_popUpEnterNickName->_backClick(); });
 }
 
+LeaderBoardController::LeaderBoardController(const app::AppServices& services, popUp::PopUpBackKeyList& backKeyList,
+                                             popUp::PopUpNotice& notice)
+    : LeaderBoardController(services.gui, services.hub,
+                            {services.runtime, services.textEngine, services.renderer.textures()}, services.profile,
+                            backKeyList, notice) {}
+
 LeaderBoardController::~LeaderBoardController() { m_backKeyList._unregister(*m_popUpEnterNickName); }
 
 void LeaderBoardController::_wire(mainMenu::MainMenuMediator& menu) {

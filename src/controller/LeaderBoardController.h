@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
 #include "mainMenu/MainMenuMediator.h"
@@ -30,6 +31,8 @@ public:
     LeaderBoardController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                           const platform::NativeTextInput::Services& services,
                           playerProfile::PlayerProfile& playerProfile, popUp::PopUpBackKeyList& backKeyList,
+                          popUp::PopUpNotice& notice);
+    LeaderBoardController(const app::AppServices& services, popUp::PopUpBackKeyList& backKeyList,
                           popUp::PopUpNotice& notice);
     ~LeaderBoardController();
     LeaderBoardController(const LeaderBoardController&) = delete;

@@ -28,6 +28,10 @@ LevelProgressController::LevelProgressController(engine::GameCoreMediator& gameC
     m_connections += m_gameCore.SIGNAL_SHOW_SOLUTION.connect([this](const std::string& id) { o_showSolution(id); });
 }
 
+LevelProgressController::LevelProgressController(const app::AppServices& services, InGameHudController& hudController)
+    : LevelProgressController(services.gameCore, services.profile, services.gui, services.hub, services.spotlight,
+                              hudController, [&runtime = services.runtime] { return runtime.getTimer(); }) {}
+
 void LevelProgressController::o_levelPreparing(const std::string& levelId) {
     m_gameCore._getGameLogic()._pauseChecking(true);
     const bool firstWorld = loaders::MainDataBase::_getParentIdbyById(levelId).find("world_0") != std::string::npos;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppServices.h"
 #include "controller/InGameHudController.h"
 #include "engine/GameCoreMediator.h"
 #include "foundation/IGlobalStage.h"
@@ -31,6 +32,8 @@ public:
                             gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                             gui::TutorialViewPortManager& spotlight, InGameHudController& hudController,
                             std::function<std::int64_t()> timer);
+    // The application's parts; they and the HUD's controller must outlive it.
+    LevelProgressController(const app::AppServices& services, InGameHudController& hudController);
     LevelProgressController(const LevelProgressController&) = delete;
     LevelProgressController& operator=(const LevelProgressController&) = delete;
 

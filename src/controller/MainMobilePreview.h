@@ -94,14 +94,14 @@ protected:
 private:
     static const Host& o_settings(const Host& host);
     // The start-up steps' parts, in the order they run.
-    void o_wireAds();
-    void o_createDialogs();
-    void o_createLevelFlow();
-    void o_createTrainings();
-    void o_createEconomy();
-    void o_wireMenus();
+    void o_wireAds(const app::AppServices& services);
+    void o_createDialogs(const app::AppServices& services);
+    void o_createLevelFlow(const app::AppServices& services);
+    void o_createTrainings(const app::AppServices& services);
+    void o_createEconomy(const app::AppServices& services);
+    void o_wireMenus(const app::AppServices& services);
     // The corner buttons and the coin counter, at start-up step 8.
-    void o_createCornerButtons();
+    void o_createCornerButtons(const app::AppServices& services);
     // A "screen" event whenever the shown menu changes screen.
     void o_watchScreen();
     // The current playlist paused, the given one made current and continued.

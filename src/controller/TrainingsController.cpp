@@ -22,6 +22,10 @@ TrainingsController::TrainingsController(playerProfile::PlayerProfile& profile, 
     o_subscribeDialogs();
 }
 
+TrainingsController::TrainingsController(const app::AppServices& services, interfaces::IRewardedVideo* rewardedVideo,
+                                         popUp::PopUpNotice* notice)
+    : TrainingsController(services.profile, services.gui, services.hub, services.runtime, rewardedVideo, notice) {}
+
 void TrainingsController::_addButton(Button button) { m_buttons.push_back(std::move(button)); }
 
 void TrainingsController::o_subscribeRules() {

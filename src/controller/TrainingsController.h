@@ -17,6 +17,7 @@
 #include "achievements/PopUpGAchBasicInfo.h"
 #include "achievements/PopUpGAchSprintInfo.h"
 #include "achievements/PopUpGlobalAchievements.h"
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
 #include "interfaces/IRewardedVideo.h"
@@ -43,6 +44,8 @@ public:
     // shows the no-video notice, without a notice a completion tells nothing.
     TrainingsController(playerProfile::PlayerProfile& profile, gui::GUIManager& gui, foundation::IGlobalStage& hub,
                         platform::Runtime& runtime, interfaces::IRewardedVideo* rewardedVideo,
+                        popUp::PopUpNotice* notice = nullptr);
+    TrainingsController(const app::AppServices& services, interfaces::IRewardedVideo* rewardedVideo,
                         popUp::PopUpNotice* notice = nullptr);
     TrainingsController(const TrainingsController&) = delete;
     TrainingsController& operator=(const TrainingsController&) = delete;
