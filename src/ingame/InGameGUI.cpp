@@ -61,8 +61,8 @@ InGameGUI::InGameGUI(foundation::IGlobalStage& globalStage, std::shared_ptr<cons
     m_alert->visible(false);
     if (Constants::_HIGH_QUALITY) m_container->addChild(*m_alert);
 
-    m_superWeaponMediator.SIGNAL_START_DRAG_SUPERWEAPON.add([this] { SIGNAL_START_DRAG_SUPERWEAPON.dispatch(); });
-    m_superWeaponMediator.SIGNAL_END_DRAG_SUPERWEAPON.add([this] { SIGNAL_END_DRAG_SUPERWEAPON.dispatch(); });
+    m_relays += relay(m_superWeaponMediator.SIGNAL_START_DRAG_SUPERWEAPON, SIGNAL_START_DRAG_SUPERWEAPON);
+    m_relays += relay(m_superWeaponMediator.SIGNAL_END_DRAG_SUPERWEAPON, SIGNAL_END_DRAG_SUPERWEAPON);
     m_superWeaponMediator.SIGNAL_SUPERWEAPON_ON_GRID.add(
         [this](std::int32_t x, std::int32_t y, std::int32_t id) { SIGNAL_SUPERWEAPON_ON_GRID.dispatch(x, y, id); });
     m_superWeaponMediator.SIGNAL_NO_GOLD_ON_SUPERWEAPON.add(
@@ -77,7 +77,7 @@ InGameGUI::InGameGUI(foundation::IGlobalStage& globalStage, std::shared_ptr<cons
     });
     m_lifesArea.SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_INFOBOX_LIFES.dispatch(false); });
     m_goldFishArea.SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_INFOBOX_GOLD_FISH.dispatch(false); });
-    m_fullScreenButton.SIGNAL_CLICK.add([this] { SIGNAL_HIDE_INFOBOX.dispatch(); });
+    m_relays += relay(m_fullScreenButton.SIGNAL_CLICK, SIGNAL_HIDE_INFOBOX);
     o_placeAll();
     m_lifeComponent._value("0");
 }

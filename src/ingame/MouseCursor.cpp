@@ -36,13 +36,12 @@ MouseCursor::MouseCursor(foundation::IGlobalStage& globalStage)
     });
     m_globalStage._addEventListener(platform::StageEvent::MOUSE_DOWN, m_down);
     m_globalStage._addEventListener(platform::StageEvent::KEY_DOWN, m_key);
-    m_frameSlot = m_globalStage._onEnterFrame().add([this] { o_update(); });
+    m_frameSlot = m_globalStage._onEnterFrame().connect([this] { o_update(); });
 }
 
 MouseCursor::~MouseCursor() {
     m_globalStage._removeEventListener(platform::StageEvent::MOUSE_DOWN, m_down);
     m_globalStage._removeEventListener(platform::StageEvent::KEY_DOWN, m_key);
-    m_globalStage._onEnterFrame().remove(m_frameSlot);
     for (const Flash& flash : m_flashes) StaticManager::_setSprite(flash.sprite);
     m_container->removeChildren();
     m_root->removeChildren();

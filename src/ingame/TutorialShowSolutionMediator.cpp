@@ -14,8 +14,6 @@ TutorialShowSolutionMediator::TutorialShowSolutionMediator(MediatorShowSolution*
                                                            gui::TutorialViewPortManager& spotlight)
     : m_hints(hints), m_engine(engine), m_hud(hud), m_hand(hand), m_spotlight(spotlight) {}
 
-TutorialShowSolutionMediator::~TutorialShowSolutionMediator() { o_dropSubscription(); }
-
 void TutorialShowSolutionMediator::_init(std::int32_t x, std::int32_t y) {
     m_x = x;
     m_y = y;
@@ -35,8 +33,8 @@ void TutorialShowSolutionMediator::_start() {
 }
 
 void TutorialShowSolutionMediator::o_spotlight() {
-    o_dropSubscription();
-    if (m_hints) m_completedSlot = m_hints->SIGNAL_SOLUTION_COMPLETED.addOnce([this](bool) { _cancel(false); });
+    m_completedSlot.disconnect();
+    if (m_hints) m_completedSlot = m_hints->SIGNAL_SOLUTION_COMPLETED.connectOnce([this](bool) { _cancel(false); });
     const double zoom = Constants::_CAMERA_ZOOM;
     m_spotlight._activate(true);
     m_spotlight._setStartAlpha(0);
@@ -48,14 +46,9 @@ void TutorialShowSolutionMediator::o_spotlight() {
     m_state = State::Spotlight;
 }
 
-void TutorialShowSolutionMediator::o_dropSubscription() {
-    if (m_hints && m_completedSlot) m_hints->SIGNAL_SOLUTION_COMPLETED.remove(m_completedSlot);
-    m_completedSlot = 0;
-}
-
 void TutorialShowSolutionMediator::_cancel(bool absolute) {
     m_timeOut._clear();
-    o_dropSubscription();
+    m_completedSlot.disconnect();
     m_engine._activateMouseEvents(true);
     m_hand._activate(false);
     m_hud._getInGameSuperWeapontMediator()._setClickAblePlace();

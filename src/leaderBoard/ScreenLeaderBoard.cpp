@@ -46,7 +46,7 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
     const double stageW = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
     const double stageH = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
     if (nick->x() < stageW / 2 + TABLE_RIGHT_OF_CENTRE) nick->y(stageH / 2 + TABLE_BELOW_CENTRE);
-    m_changeNick->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_NICK_NAME_POP_UP.dispatch(); });
+    m_relays += relay(m_changeNick->SIGNAL_CLICK, SIGNAL_SHOW_NICK_NAME_POP_UP);
     m_graphics->addChild(*m_requementsInfo->_getGraphics());
     m_graphics->addChild(*m_changeNick->_getGraphics());
     _setBackButton(SCREEN_MAIN_MENU);

@@ -23,12 +23,11 @@ ScreenArena::ScreenArena(gui::GUIManager& guiManager, playerProfile::PlayerProfi
     m_thanks->y(80);
     m_graphics->addChild(*m_thanks);
     o_setNickName(m_playerProfile._getPlayerName().value_or(std::string()));
-    m_nickSlot = m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add([this](const std::string& nick) { o_setNickName(nick); });
+    m_nickSlot = m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.connect([this](const std::string& nick) { o_setNickName(nick); });
     _setBackButton(SCREEN_MAIN_MENU);
 }
 
 ScreenArena::~ScreenArena() {
-    m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.remove(m_nickSlot);
     m_guiManager._getLayer()._removeChild(m_bgPopUp->_getGraphics());
 }
 

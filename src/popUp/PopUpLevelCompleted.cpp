@@ -152,7 +152,7 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     m_achievementsButton->_getGraphics()->x(ACHIEVEMENTS_X);
     m_achievementsButton->_getGraphics()->y(ACHIEVEMENTS_Y);
     m_container->addChild(*m_achievementsButton->_getGraphics());
-    m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
+    m_relays += relay(m_achievementsButton->SIGNAL_CLICK, SIGNAL_OPEN_ACHIEVEMETNS);
 
     const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
     const double H = foundation::ScreenMetrics::_windowDesignHeight();
@@ -172,8 +172,8 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     }
     m_flareHolder->mouseChildren(false);
 
-    m_mainMenu->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_BACK_TO_MAIN_MENU.dispatch(); });
-    m_reset->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_RESET.dispatch(); });
+    m_relays += relay(m_mainMenu->SIGNAL_CLICK, SIGNAL_BACK_TO_MAIN_MENU);
+    m_relays += relay(m_reset->SIGNAL_CLICK, SIGNAL_RESET);
     m_next->SIGNAL_CLICK.add([this](const gstage::UserData&) {
         if (m_nextIsWorld) SIGNAL_NEXT_WORLD.dispatch();
         else SIGNAL_NEXT_LEVEL.dispatch();
