@@ -10,7 +10,7 @@ namespace morvi::gui {
 namespace {
 
 std::int32_t designPixels(std::int32_t screenPixels) {
-    return static_cast<std::int32_t>(screenPixels * foundation::Constants::_CAMERA_ZOOM);
+    return static_cast<std::int32_t>(screenPixels * foundation::ScreenMetrics::_cameraZoom());
 }
 
 }  // namespace

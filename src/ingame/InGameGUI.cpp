@@ -5,6 +5,7 @@
 #include "config/BitmapkontextNames.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gstage/GStageHelper.h"
 #include "gui/LayerConfig.h"
 #include "gui/PositionManager.h"
@@ -56,8 +57,8 @@ InGameGUI::InGameGUI(foundation::IGlobalStage& globalStage, std::shared_ptr<cons
     m_alert->_setTexture(HudTexture::_get(BitmapkontextNames::glowOut));
     m_alert->_setColor(0xFF0000);
     if (m_alert->_getGTexture())
-        gstage::GStageHelper::_setSize(*m_alert, static_cast<std::int32_t>(Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM),
-                                       static_cast<std::int32_t>(Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM));
+        gstage::GStageHelper::_setSize(*m_alert, static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth()),
+                                       static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignHeight()));
     m_alert->visible(false);
     if (Constants::_HIGH_QUALITY) m_container->addChild(*m_alert);
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "ingame/InGameGUI.h"
 
 namespace morvi::ingame {
@@ -103,7 +104,8 @@ void MediatorShowSolution::_showSolution() {
 
 void MediatorShowSolution::o_spotlightOn(const Step& step) {
     if (!m_spotlight) return;
-    m_spotlight->_setViewPort(400 * Constants::_CAMERA_ZOOM, 400 * Constants::_CAMERA_ZOOM);
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
+    m_spotlight->_setViewPort(400 * zoom, 400 * zoom);
     m_spotlight->_setViewPort(107, 107, 20);
     m_spotlight->_setPosition(Constants::_getPixelX(step.x), Constants::_getPixelY(step.y));
     m_spotlight->_setStartAlpha(0.2);

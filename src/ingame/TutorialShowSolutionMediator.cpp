@@ -1,6 +1,7 @@
 #include "ingame/TutorialShowSolutionMediator.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "ingame/InGameGUI.h"
 #include "ingame/MediatorShowSolution.h"
 #include "localisation/Localization.h"
@@ -35,7 +36,7 @@ void TutorialShowSolutionMediator::_start() {
 void TutorialShowSolutionMediator::o_spotlight() {
     m_completedSlot.disconnect();
     if (m_hints) m_completedSlot = m_hints->SIGNAL_SOLUTION_COMPLETED.connectOnce([this](bool) { _cancel(false); });
-    const double zoom = Constants::_CAMERA_ZOOM;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     m_spotlight._activate(true);
     m_spotlight._setStartAlpha(0);
     m_spotlight._setEndAlpha(0.6);

@@ -1,6 +1,7 @@
 #include "ingame/TutorialSuperWeaponMediator.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 
 namespace morvi::ingame {
@@ -53,7 +54,7 @@ void TutorialSuperWeaponMediator::_start() {
 void TutorialSuperWeaponMediator::o_startSpotlight() {
     m_spotlightAt = -1;
     m_frameSlot.disconnect();
-    const double zoom = Constants::_CAMERA_ZOOM;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     m_spotlight._activate(true);
     m_spotlight._setStartAlpha(0);
     m_spotlight._setEndAlpha(0.5);

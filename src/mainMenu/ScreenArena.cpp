@@ -1,7 +1,7 @@
 #include "mainMenu/ScreenArena.h"
 
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 #include "mainMenu/ScreenExtra.h"
 
@@ -17,7 +17,7 @@ ScreenArena::ScreenArena(gui::GUIManager& guiManager, playerProfile::PlayerProfi
       m_bgPopUp(std::make_unique<gui::BgPopUp>(0)),
       m_playerProfile(playerProfile) {
     m_bgPopUp->_ligthEnabled(false);
-    m_thanks->_width(static_cast<std::int32_t>(foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM));
+    m_thanks->_width(static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth()));
     m_thanks->_alignC();
     m_thanks->x(0);
     m_thanks->y(80);

@@ -5,7 +5,7 @@
 
 #include "config/BitmapkontextNames.h"
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 #include "platform/debug/debugLog.h"
 #include "platform/runtime/Settings.h"
@@ -22,7 +22,7 @@ constexpr double LOGO_Y = 40;
 constexpr double FIRST_SHIFT = 10;
 
 std::int32_t stageWidth() {
-    return static_cast<std::int32_t>(foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM);
+    return static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth());
 }
 
 bool isHttps(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }

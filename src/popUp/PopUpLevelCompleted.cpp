@@ -7,7 +7,6 @@
 #include "config/GraphicsDatabase.h"
 #include "engine/Achievements.h"
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/LayerConfig.h"
 #include "gui/MorviShape.h"
@@ -78,7 +77,7 @@ double clearOfCoinCounter(double x, double y) {
     const auto background = config::GraphicsDatabase::_getTexture(BitmapkontextNames::buttonBg2);
     if (!background || x >= counter.x + background->displayWidth()) return y;
     const double below = counter.y + background->displayHeight() + 18;
-    const double room = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM - PopUpLevelCompleted::HEIGHT;
+    const double room = foundation::ScreenMetrics::_stageDesignHeight() - PopUpLevelCompleted::HEIGHT;
     return std::max(y, std::min(below, room));
 }
 
@@ -154,7 +153,7 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     m_container->addChild(*m_achievementsButton->_getGraphics());
     m_relays += relay(m_achievementsButton->SIGNAL_CLICK, SIGNAL_OPEN_ACHIEVEMETNS);
 
-    const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
+    const double W = foundation::ScreenMetrics::_stageDesignWidth();
     const double H = foundation::ScreenMetrics::_windowDesignHeight();
     // A light dim over the result while a box explains a part of it, down
     // to the window's bottom like every dialog's dim.
