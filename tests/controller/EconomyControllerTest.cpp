@@ -16,6 +16,8 @@
 #include "engine/core/vo/FishCrossVO.h"
 #include "engine/core/vo/FishRockVO.h"
 #include "foundation/Constants.h"
+#include "foundation/RandomInTime.h"
+#include "foundation/Randomizer.h"
 #include "gstage/ILayerNode.h"
 #include "mainMenu/CurrentPath.h"
 #include "playerProfile/GoldLogic.h"
@@ -281,6 +283,34 @@ TEST(EconomyController, ATappedVideoBubblePaysItsCoinsOnceThenOffersTheVideo) {
     EXPECT_EQ(offers, 2);
     g.economy->_setVideoOffer(nullptr);
     GoldLogic::_init();
+}
+
+// The game's dialogs outlive the economy: once it is gone their requests for
+// an interstitial reach nothing.
+TEST(EconomyController, DialogsThatOutliveItNoLongerCallIt) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    DialogScreen& screen = DialogScreen::get();
+    popUp::PopUpInGameMenu pause(*screen.gui, *screen.hub, DialogScreen::rt());
+    popUp::PopUpCloseApplication quit(*screen.gui, *screen.hub);
+    {
+        EconomyController economy(DialogScreen::rt(), g.ads, *g.profile, *screen.gui, *screen.hub,
+                                  std::vector<std::string>{WORLD}, {}, {}, {});
+        economy._gateInterstitials(pause, quit);
+        EXPECT_EQ(pause.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 1u);
+        EXPECT_EQ(quit.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 1u);
+    }
+    EXPECT_EQ(pause.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 0u);
+    EXPECT_EQ(quit.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 0u);
+    pause.SIGNAL_SHOW_INTERSTITIAL.dispatch();
+    quit.SIGNAL_SHOW_INTERSTITIAL.dispatch();
+    // Their gates ask it no more: opened now, they offer no interstitial.
+    int offered = 0;
+    const platform::Connection offer = quit.SIGNAL_SHOW_INTERSTITIAL.connect([&] { ++offered; });
+    foundation::Randomizer::_sanceInTimeRemove(foundation::RandomInTime::SHOW_ADS._id);
+    quit._activate(true);
+    quit._activate(false);
+    EXPECT_EQ(offered, 0);
 }
 
 }  // namespace
