@@ -347,13 +347,13 @@ int main(int argc, char** argv) {
         } else {
             renderer = std::make_unique<platform::NullRenderer>(runtime.stage());
         }
-        platform::SlotId drawSlot = 0;
+        platform::Connection drawSlot;
         return runGame(
             runtime, *renderer, options->screenshot.empty() ? nullptr : gles, *options,
             [&](std::int64_t n) { runtime.run(n, n < 0); },
             [&](std::function<void()> draw) {
-                runtime.stage().enterFrame().remove(drawSlot);
-                if (draw) drawSlot = runtime.stage().enterFrame().add(std::move(draw));
+                drawSlot.disconnect();
+                if (draw) drawSlot = runtime.stage().enterFrame().connect(std::move(draw));
             },
             script, gles);
     }

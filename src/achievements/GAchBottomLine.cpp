@@ -64,7 +64,7 @@ GAchBottomLine::GAchBottomLine()
     m_buttonInfo->m_buttonArea->_setSize(100, 50);
     m_buttonInfo->_getGraphics()->x(396);
     m_buttonInfo->_getGraphics()->y(9);
-    m_buttonInfo->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_CLICK_INFO.dispatch(); });
+    m_relays += relay(m_buttonInfo->SIGNAL_CLICK, SIGNAL_CLICK_INFO);
     m_infoLayout->addChild(*m_buttonInfo->_getGraphics());
 
     Localization::_mapAndUpdateBasic(m_buttonTake->_text, "#BUTTON_SHARE_SCREEN");
@@ -87,7 +87,7 @@ GAchBottomLine::GAchBottomLine()
     m_shareLock->addChild(*m_shareLockIcon);
     m_shareLockText->_widthAutoSize();
     m_shareLock->addChild(*m_shareLockText);
-    m_lockRedrawSlot = m_shareLockText->_signalRedrawFont().add([this] { o_placeShareLock(); });
+    m_lockRedrawSlot = m_shareLockText->_signalRedrawFont().connect([this] { o_placeShareLock(); });
     Localization::_mapAndUpdateBasic(m_shareLockText, "#SHARE_BUTTON_LOCK");
     o_placeShareLock();
 
@@ -112,7 +112,6 @@ GAchBottomLine::GAchBottomLine()
 }
 
 GAchBottomLine::~GAchBottomLine() {
-    m_shareLockText->_signalRedrawFont().remove(m_lockRedrawSlot);
     for (auto* n : {m_root, m_infoLayout, m_shareLock, m_collected}) n->removeChildren();
     for (auto* s : {m_shareLockIcon, m_collectedIcon, m_shareLock, m_collected, m_infoLayout, m_root})
         StaticManager::_setSprite(s);

@@ -10,6 +10,7 @@
 #include "fonts/MTextField.h"
 #include "gstage/GSpriteElementary.h"
 #include "gui/ButtonMorvi.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 #include "popUp/ButtonCollectV2.h"
 
@@ -70,7 +71,8 @@ private:
     fonts::MTextField* m_collectedText;
     Take m_take = Take::Active;
     bool m_locked = false;
-    platform::SlotId m_lockRedrawSlot = 0;
+    platform::Connection m_lockRedrawSlot;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::achievements

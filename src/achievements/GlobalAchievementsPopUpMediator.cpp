@@ -16,31 +16,21 @@ GlobalAchievementsPopUpMediator::GlobalAchievementsPopUpMediator(PopUpGlobalAchi
                                                                  GlobalAchievementsMediator& rules,
                                                                  interfaces::IRewardedVideo* rewardedVideo)
     : m_window(window), m_basicInfo(basicInfo), m_sprintInfo(sprintInfo), m_rules(rules), m_rewardedVideo(rewardedVideo) {
-    m_selectSlot = m_window.SIGNAL_CLICK_ON_ACHIEVEMENTS.add([this](const std::string& id) { o_select(id); });
-    m_infoSlot = m_window.SIGNAL_CLICK_MORE_INFO.add([this] { o_info(); });
-    m_shareSlot = m_window.SIGNAL_CLICK_SHARE.add([this] { o_share(); });
+    m_selectSlot = m_window.SIGNAL_CLICK_ON_ACHIEVEMENTS.connect([this](const std::string& id) { o_select(id); });
+    m_infoSlot = m_window.SIGNAL_CLICK_MORE_INFO.connect([this] { o_info(); });
+    m_shareSlot = m_window.SIGNAL_CLICK_SHARE.connect([this] { o_share(); });
     if (m_rewardedVideo) {
-        m_readySlot = m_rewardedVideo->_signalVideoReady().add([this] {
+        m_readySlot = m_rewardedVideo->_signalVideoReady().connect([this] {
             if (!m_showWhenReady || !m_pendingShare) return;
             m_showWhenReady = false;
             m_rewardedVideo->_showVideo(this);
         });
-        m_completedSlot = m_rewardedVideo->_signalVideoCompleted().add([this] { o_videoCompleted(); });
+        m_completedSlot = m_rewardedVideo->_signalVideoCompleted().connect([this] { o_videoCompleted(); });
         // Another feature's video pays that feature, not a training.
-        m_requestedSlot = m_rewardedVideo->_signalVideoRequested().add([this](const void* requester) {
+        m_requestedSlot = m_rewardedVideo->_signalVideoRequested().connect([this](const void* requester) {
             if (requester != this) o_cancelShare();
         });
     }
-}
-
-GlobalAchievementsPopUpMediator::~GlobalAchievementsPopUpMediator() {
-    m_window.SIGNAL_CLICK_ON_ACHIEVEMENTS.remove(m_selectSlot);
-    m_window.SIGNAL_CLICK_MORE_INFO.remove(m_infoSlot);
-    m_window.SIGNAL_CLICK_SHARE.remove(m_shareSlot);
-    if (!m_rewardedVideo) return;
-    m_rewardedVideo->_signalVideoReady().remove(m_readySlot);
-    m_rewardedVideo->_signalVideoCompleted().remove(m_completedSlot);
-    m_rewardedVideo->_signalVideoRequested().remove(m_requestedSlot);
 }
 
 void GlobalAchievementsPopUpMediator::o_select(const std::string& id) {

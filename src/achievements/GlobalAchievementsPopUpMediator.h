@@ -28,7 +28,6 @@ public:
     GlobalAchievementsPopUpMediator(PopUpGlobalAchievements& window, PopUpGAchBasicInfo& basicInfo,
                                     PopUpGAchSprintInfo& sprintInfo, GlobalAchievementsMediator& rules,
                                     interfaces::IRewardedVideo* rewardedVideo);
-    ~GlobalAchievementsPopUpMediator() override;
     GlobalAchievementsPopUpMediator(const GlobalAchievementsPopUpMediator&) = delete;
     GlobalAchievementsPopUpMediator& operator=(const GlobalAchievementsPopUpMediator&) = delete;
 
@@ -63,8 +62,8 @@ private:
     std::uint64_t m_refreshFrames = 0;
     std::optional<std::string> m_pendingShare;
     bool m_showWhenReady = false;
-    platform::SlotId m_readySlot = 0, m_completedSlot = 0, m_requestedSlot = 0;
-    platform::SlotId m_selectSlot = 0, m_infoSlot = 0, m_shareSlot = 0;
+    platform::Connection m_readySlot, m_completedSlot, m_requestedSlot;
+    platform::Connection m_selectSlot, m_infoSlot, m_shareSlot;
 };
 
 }  // namespace morvi::achievements

@@ -102,13 +102,13 @@ PopUpGlobalAchievements::PopUpGlobalAchievements(gui::GUIManager& guiManager, fo
 
     m_close->_getGraphics()->x(642);
     m_close->_getGraphics()->y(-30);
-    m_close->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_CLICK_CLOSE.dispatch(); });
+    m_relays += relay(m_close->SIGNAL_CLICK, SIGNAL_CLICK_CLOSE);
     m_container->addChild(*m_close->_getGraphics());
 
     m_bottomLine._getGraphics()->x(0);
     m_bottomLine._getGraphics()->y(350);
-    m_bottomLine.SIGNAL_CLICK_INFO.add([this] { SIGNAL_CLICK_MORE_INFO.dispatch(); });
-    m_bottomLine.SIGNAL_CLICK_SHARE.add([this] { SIGNAL_CLICK_SHARE.dispatch(); });
+    m_relays += relay(m_bottomLine.SIGNAL_CLICK_INFO, SIGNAL_CLICK_MORE_INFO);
+    m_relays += relay(m_bottomLine.SIGNAL_CLICK_SHARE, SIGNAL_CLICK_SHARE);
     m_container->addChild(*m_bottomLine._getGraphics());
 
     m_fireWorks->_getGraphics()->_setLayerId(LayerConfig::NEWS);

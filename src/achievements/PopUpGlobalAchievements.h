@@ -21,6 +21,7 @@
 #include "gui/Scale9Sprite.h"
 #include "mainMenu/FireWorks.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/GAchStatus.h"
 #include "playerProfile/GlobalAchievements.h"
 
@@ -86,6 +87,7 @@ private:
     std::string m_newAchievement;
     platform::TimerId m_celebration = 0;
     bool m_effectsShown = false;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::achievements

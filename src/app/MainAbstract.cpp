@@ -65,8 +65,9 @@ MainAbstract::MainAbstract(const Host& host)
       m_textEngine(host.textEngine),
       m_pictureDecoder(host.pictureDecoder),
       m_audio(host.audio),
-      m_files(std::make_unique<platform::AssetLoader>(host.runtime)),
       m_stage(host.runtime.stage()),
+      m_shared(host.runtime),
+      m_files(std::make_unique<platform::AssetLoader>(host.runtime)),
       m_autoSaveTime(Constants::_AUTO_SAVE_TIME) {
     // 1. The field objects.
     m_playerSession = std::make_unique<playerProfile::PlayerSession>();
@@ -90,43 +91,26 @@ MainAbstract::MainAbstract(const Host& host)
     m_localStorage = host.storeFolder.empty()
                          ? std::make_unique<playerProfile::LocalStorage>("1.0", m_runtime)
                          : std::make_unique<playerProfile::LocalStorage>("1.0", m_runtime, host.storeFolder);
-    m_localStorage->_signalInicialized().add([this] { o_storageInicialized(); });
+    m_connections += m_localStorage->_signalInicialized().connect([this] { o_storageInicialized(); });
     m_localStorage->_init();
 }
 
 MainAbstract::~MainAbstract() {
+    // The runtime's timers and the call queue outlive the base and call into it.
     for (platform::TimerId id : m_timers) m_runtime.clearTimeout(id);
     if (m_resumeTimer) m_runtime.clearTimeout(m_resumeTimer);
-    m_runtime.activate.remove(m_activateSlot);
-    m_runtime.deactivate.remove(m_deactivateSlot);
-    m_runtime.uncaughtError.remove(m_uncaughtSlot);
-    m_stage.enterFrame().remove(m_errorFrameSlot);
-    if (m_startLogoSlot) m_stage.enterFrame().remove(m_startLogoSlot);
-    if (m_guiNode && m_StartLogo) m_guiNode->removeChild(*m_StartLogo->_getGraphics());
-    m_StartLogo.reset();
     QueueCallFunction::_clear();
-    o_removeMainUpdate();
-    m_loadingOnGPU.reset();
-    m_loadingOnCPU.reset();
-    m_mainMenuMediator.reset();
-    m_gameCoreMediator.reset();
-    graphics::AnimationRandom::_setRandom(nullptr);
-    m_tutorialViewPort.reset();
-    m_buttonAreaInvisible.reset();
-    if (m_guiNode) m_renderer.root().removeChild(*m_guiNode);
-    m_guiManager.reset();
-    if (m_guiRootSprite) gui::StaticManager::_setSpriteGUI(m_guiRootSprite);
+    // The error text is the fonts' own; the renderer's root outlives the base.
     if (m_errorField) m_renderer.root().removeChild(*m_errorField);
-    m_playerProfile.reset();
-    m_levelLoader.reset();
-    m_soundLoader.reset();
-    m_textureLoader.reset();
+}
+
+MainAbstract::SharedState::~SharedState() {
+    graphics::AnimationRandom::_setRandom(nullptr);
+    if (guiRootSprite) gui::StaticManager::_setSpriteGUI(guiRootSprite);
     config::GraphicsDatabase::_setDatabase(nullptr);
-    m_gStageStart.reset();
-    if (m_globalStage) m_globalStage->_dispose();
     EmbededTextures::_disposeAll();
     EmbededTextures::_setDecoder(nullptr);
-    if (g_poolRandom == &m_runtime) g_poolRandom = nullptr;
+    if (g_poolRandom == &runtime) g_poolRandom = nullptr;
     utils::AnalyticsHelper::_dispose();
 }
 
@@ -153,7 +137,7 @@ void MainAbstract::o_storageInicialized() {
     }
     Localization::_initLanguages(*language);
     m_currentLngId = *language;
-    m_uncaughtSlot = m_runtime.uncaughtError.add([this](const std::string& error) { o_onUncaughtError(error); });
+    m_connections += m_runtime.uncaughtError.connect([this](const std::string& error) { o_onUncaughtError(error); });
     m_timers.push_back(m_runtime.setTimeout(kStartLoadingsDelayMs, [this] { o_startLoadings(); }));
 }
 
@@ -165,7 +149,8 @@ void MainAbstract::o_initPlexoGStageGFonts() {
     m_gStageStart = std::make_unique<gstage::GStageStart>(
         m_renderer, m_runtime, *m_globalStage,
         [this](bool advanced) { fonts::GFont::_init(advanced, m_textEngine, m_renderer.textures()); });
-    m_gStageStart->SIGNAL_PLEXO_GSTAGE_GFONTS_INICIALIZED.add([this] { o_plexoGstageGfontsInicialized(); });
+    m_connections +=
+        m_gStageStart->SIGNAL_PLEXO_GSTAGE_GFONTS_INICIALIZED.connect([this] { o_plexoGstageGfontsInicialized(); });
     m_gStageStart->_init(Constants::_STAGE_WIDTH, Constants::_STAGE_HEIGHT + Constants::_STAGE_HEIGHT_OFFSET_STAGE3D);
 }
 
@@ -182,9 +167,9 @@ void MainAbstract::o_plexoGstageGfontsInicialized() {
     m_textureLoader = std::make_unique<gstage::TextureCreator>(m_runtime, *m_files, m_renderer.textures(),
                                                                m_pictureDecoder,
                                                                Constants::_DISPOSE_BITMAPDATA_WHEN_LOADED_ON_GPU);
-    m_textureLoader->_ready().add(
+    m_connections += m_textureLoader->_ready().connect(
         [this](const std::shared_ptr<config::IGraphicsDatabase>& database) { o_loadedTextures(database); });
-    m_textureLoader->_fault().add([this] { o_startupFailed("the texture atlases did not load"); });
+    m_connections += m_textureLoader->_fault().connect([this] { o_startupFailed("the texture atlases did not load"); });
     const bool low = Constants::_TEXTURE_QUALITY_LOW;
     m_textureLoader->_load("config", "asset/output/atlases/", low ? "kontext@0.5" : "kontext",
                            Constants::_PARALER_LOAD_ATLAS, Constants::_PARALER_LOAD_ATLAS_TIMEOUT, low ? 2 : 1);
@@ -207,18 +192,16 @@ void MainAbstract::o_loadedTextures(const std::shared_ptr<config::IGraphicsDatab
     o_loadSounds();
     if (Constants::_LOAD_EXPORTED_LEVELS) {
         auto loader = std::make_unique<loaders::LevelLoaderBin>(MAIN_LEVELS_EXPORTED_URL, m_runtime);
-        loader->SIGNAL_LOAD_FAILED.add([this](const std::string& reason) {
-            o_startupFailed("the level database did not load (" + reason + ")");
-        });
+        m_connections += loader->SIGNAL_LOAD_FAILED.connect(
+            [this](const std::string& reason) { o_startupFailed("the level database did not load (" + reason + ")"); });
         m_levelLoader = std::move(loader);
     } else {
         auto loader = std::make_unique<loaders::LevelLoaderXML>(MAIN_LEVELS_URL, m_runtime);
-        loader->SIGNAL_LOAD_FAILED.add([this](const std::string& reason) {
-            o_startupFailed("the level files did not load (" + reason + ")");
-        });
+        m_connections += loader->SIGNAL_LOAD_FAILED.connect(
+            [this](const std::string& reason) { o_startupFailed("the level files did not load (" + reason + ")"); });
         m_levelLoader = std::move(loader);
     }
-    m_levelLoader->_signalCategoryDefinitionLoaded().add(
+    m_connections += m_levelLoader->_signalCategoryDefinitionLoaded().connect(
         [this](const loaders::CategoryList& definitions) { o_loadedDefinitions(definitions); });
     m_levelLoader->_load();
     o_loading("#LOADING_TIP_7", 0.7);
@@ -264,7 +247,7 @@ void MainAbstract::o_loadSounds() {
     m_soundLoader = std::make_unique<loaders::SoundLoaderCombinate>(m_runtime, *m_audio);
     m_soundLoader->_addUrl(MAIN_SOUNDS_URL, true);
     m_soundLoader->_addUrl(MAIN_SOUNDTRACK_URL, false);
-    m_soundLoader->_signalSoundsLoad().add(
+    m_connections += m_soundLoader->_signalSoundsLoad().connect(
         [this](std::shared_ptr<soundEngine::SoundDatabase> database) { o_soundLoaded(std::move(database)); });
     m_soundLoader->_load(2);
 }
@@ -300,8 +283,8 @@ void MainAbstract::o_initApp1() {
     m_renderer.root().addChild(*m_guiNode);
     if (!gui::StaticManager::spritePool())
         gui::StaticManager::_init([] { return g_poolRandom ? g_poolRandom->random() : 0.5; });
-    m_guiRootSprite = gui::StaticManager::_getSpriteGUI();
-    m_guiManager = std::make_unique<gui::GUIManager>(100, gui::LayerConfig::_getLayerId(), m_guiRootSprite);
+    m_shared.guiRootSprite = gui::StaticManager::_getSpriteGUI();
+    m_guiManager = std::make_unique<gui::GUIManager>(100, gui::LayerConfig::_getLayerId(), m_shared.guiRootSprite);
     m_guiManager->_getLayer()._setClickable(true, 0);
     m_guiNode->addChild(*m_guiManager->_getLayer()._getGraphics());
 }
@@ -426,7 +409,7 @@ void MainAbstract::o_createMainMenuMediator() {
     QueueCallFunction::_deactivate();
     m_mainMenuMediator = o_newMainMenuMediator();
     if (m_mainMenuMediator) {
-        m_mainMenuMediator->SIGNAL_INICIALIZED().add([] { QueueCallFunction::_activate(); });
+        m_connections += m_mainMenuMediator->SIGNAL_INICIALIZED().connect([] { QueueCallFunction::_activate(); });
         m_conectionStatusRegister._register(m_mainMenuMediator.get());
     } else {
         // No menus to wait for: the queue goes on as if they were ready.
@@ -496,8 +479,8 @@ void MainAbstract::o_completedLoadings() {
 
 void MainAbstract::o_initUpdating() {
     if (Constants::_SLEEP_FROM_DEACTIVATE_EVENT) {
-        m_activateSlot = m_runtime.activate.add([this] { o_activated(); });
-        m_deactivateSlot = m_runtime.deactivate.add([this] { o_deactivate(); });
+        m_connections += m_runtime.activate.connect([this] { o_activated(); });
+        m_connections += m_runtime.deactivate.connect([this] { o_deactivate(); });
     }
     m_updating = 1;
     o_addMainUpdate();
@@ -511,7 +494,7 @@ void MainAbstract::o_aplicationInicialized() {
     m_runtime.reclaimMemory();
     m_StartLogo = std::make_unique<graphics::StartLogo>();
     m_StartLogo->_callBackFinish = [this] { o_logoAnimationFinished(); };
-    m_startLogoSlot = m_stage.enterFrame().add([this] {
+    m_startLogoSlot = m_stage.enterFrame().connect([this] {
         if (m_StartLogo) m_StartLogo->_update();
     });
     if (m_guiNode) m_guiNode->addChild(*m_StartLogo->_getGraphics());
@@ -525,9 +508,7 @@ void MainAbstract::o_aplicationInicialized() {
 }
 
 void MainAbstract::o_logoAnimationFinished() {
-    m_stage.enterFrame().remove(m_startLogoSlot);
-    m_startLogoSlot = 0;
-    if (m_guiNode && m_StartLogo) m_guiNode->removeChild(*m_StartLogo->_getGraphics());
+    m_startLogoSlot.disconnect();
     m_StartLogo.reset();
 }
 
@@ -574,7 +555,7 @@ void MainAbstract::o_startupFailed(const std::string& what) {
         m_renderer.root().addChild(*m_errorField);
     }
     // Nothing else draws now: the error screen keeps the picture up.
-    m_errorFrameSlot = m_stage.enterFrame().add([this] {
+    m_connections += m_stage.enterFrame().connect([this] {
         m_renderer.update();
         m_renderer.render();
     });
@@ -584,23 +565,26 @@ void MainAbstract::o_startupFailed(const std::string& what) {
 
 void MainAbstract::o_subscribeProfile() {
     auto& p = *m_playerProfile;
-    p.SIGNAL_PLAYER_PROFILE_CHANGED.add([this] { o_changeProgress(); });
-    p.SIGNAL_SAVE_LOCAL_STORAGE_IMMEDIATELY.add([this] { o_saveProfile(); });
-    p.SIGNAL_PLAYER_ACTION_INCREMENT.add([this](const std::string&, std::int32_t) { o_actionIncrementChange(); });
-    p.SIGNAL_PLAYER_LAST_LEVEL_PLAYED.add([this](const std::string& id) { o_lastLevelPlayed(id); });
-    p.SIGNAL_LEVEL_STATUS_CHANGED.add(
+    m_connections += p.SIGNAL_PLAYER_PROFILE_CHANGED.connect([this] { o_changeProgress(); });
+    m_connections += p.SIGNAL_SAVE_LOCAL_STORAGE_IMMEDIATELY.connect([this] { o_saveProfile(); });
+    m_connections += p.SIGNAL_PLAYER_ACTION_INCREMENT.connect(
+        [this](const std::string&, std::int32_t) { o_actionIncrementChange(); });
+    m_connections +=
+        p.SIGNAL_PLAYER_LAST_LEVEL_PLAYED.connect([this](const std::string& id) { o_lastLevelPlayed(id); });
+    m_connections += p.SIGNAL_LEVEL_STATUS_CHANGED.connect(
         [this](const std::string& id, const std::string& state) { o_changeLevelStatus(id, state); });
-    p.SIGNAL_LEVEL_ACHIEVEMENTS_CHANGED.add(
+    m_connections += p.SIGNAL_LEVEL_ACHIEVEMENTS_CHANGED.connect(
         [this](const std::string& id, const std::string&) { o_changeLevelAchievements(id); });
-    p.SIGNAL_WORLD_STATUS_CHANGED.add(
+    m_connections += p.SIGNAL_WORLD_STATUS_CHANGED.connect(
         [this](const std::string& id, const std::string& state) { o_changeWorldStatus(id, state); });
-    p.SIGNAL_WORLD_STARS_CHANGED.add([this](const std::string& id, std::int32_t n) { o_changeWorldStars(id, n); });
-    p.SIGNAL_WORLD_GOLD_FISHIES_CHANGED.add(
+    m_connections += p.SIGNAL_WORLD_STARS_CHANGED.connect(
+        [this](const std::string& id, std::int32_t n) { o_changeWorldStars(id, n); });
+    m_connections += p.SIGNAL_WORLD_GOLD_FISHIES_CHANGED.connect(
         [this](const std::string& id, std::int32_t n) { o_changeGoldFishies(id, n); });
-    p.SIGNAL_WORLD_LEVELS_COMPLETED_CHANGED.add(
+    m_connections += p.SIGNAL_WORLD_LEVELS_COMPLETED_CHANGED.connect(
         [this](const std::string& id, std::int32_t n) { o_changeLevelCompled(id, n); });
-    p.SIGNAL_GLOBAL_PAYMENT_CHANGED.add([this](bool adFree) { o_changeGlobalPayment(adFree); });
-    p.SIGNAL_SKIN_ACTIVATED_CHANGED.add([this](const std::string& id) { o_changeSkin(id); });
+    m_connections += p.SIGNAL_GLOBAL_PAYMENT_CHANGED.connect([this](bool adFree) { o_changeGlobalPayment(adFree); });
+    m_connections += p.SIGNAL_SKIN_ACTIVATED_CHANGED.connect([this](const std::string& id) { o_changeSkin(id); });
 }
 
 void MainAbstract::o_changeProgress() {
@@ -714,15 +698,11 @@ void MainAbstract::o_updateLoopCounters() {
 }
 
 void MainAbstract::o_addMainUpdate() {
-    if (!m_globalStage || m_mainUpdateSlot) return;
-    m_mainUpdateSlot = m_globalStage->_onEnterFrame().add([this] { o_update(); });
+    if (!m_globalStage || m_mainUpdateSlot.connected()) return;
+    m_mainUpdateSlot = m_globalStage->_onEnterFrame().connect([this] { o_update(); });
 }
 
-void MainAbstract::o_removeMainUpdate() {
-    if (!m_globalStage || !m_mainUpdateSlot) return;
-    m_globalStage->_onEnterFrame().remove(m_mainUpdateSlot);
-    m_mainUpdateSlot = 0;
-}
+void MainAbstract::o_removeMainUpdate() { m_mainUpdateSlot.disconnect(); }
 
 void MainAbstract::o_deactivate() {
     if (m_updating == 1) {

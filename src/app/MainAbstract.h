@@ -48,6 +48,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/runtime/AssetLoader.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/text/TtfTextEngine.h"
 #include "playerProfile/PlayerProfile.h"
 #include "playerProfile/PlayerSession.h"
@@ -187,63 +188,101 @@ protected:
     void o_updateLoopCounters();
     void o_resumeSecondHalf();
 
-    // --- The platform ---
+    // Members are declared after what they use, so that they end in the
+    // right order by themselves; private ones are the base's alone.
+
+    // --- The platform: it outlives the application ---
     platform::Runtime& m_runtime;
     std::filesystem::path m_storeFolder;  // empty: the default stores folder
     const platform::CommandLine* m_options = nullptr;
     platform::Renderer& m_renderer;
+
+private:
     platform::TtfTextEngine& m_textEngine;
     const platform::PictureDecoder& m_pictureDecoder;
     platform::AudioDevice* m_audio;
-    std::unique_ptr<platform::AssetLoader> m_files;
+    platform::Stage& m_stage;
+
+    // The class-wide state the base sets up (the pictures' random source, the
+    // atlases, the compiled-in pictures, analytics, the GUI's root sprite).
+    // Declared before the objects, so it is reset after the last of them,
+    // which may use it to the end.
+    struct SharedState {
+        explicit SharedState(platform::Runtime& runtime) : runtime(runtime) {}
+        ~SharedState();
+        SharedState(const SharedState&) = delete;
+        SharedState& operator=(const SharedState&) = delete;
+        platform::Runtime& runtime;
+        // Back to the sprite pool it came from.
+        gui::GSpriteGUI* guiRootSprite = nullptr;
+    } m_shared;
 
     // --- Objects held by the base ---
-    std::unique_ptr<platform::Node> m_guiNode;
-    std::unique_ptr<engine::GameCoreMediator> m_gameCoreMediator;
-    std::unique_ptr<loaders::LevelLoader> m_levelLoader;
-    std::unique_ptr<loaders::SoundLoaderCombinate> m_soundLoader;
-    std::unique_ptr<gstage::TextureCreator> m_textureLoader;
-    std::unique_ptr<gstage::GStageStart> m_gStageStart;
-    gstage::GStageII* m_gStage = nullptr;
-    std::unique_ptr<foundation::GlobalStage> m_globalStage;
-    std::unique_ptr<gui::GUIManager> m_guiManager;
-    std::unique_ptr<playerProfile::PlayerProfile> m_playerProfile;
-    std::unique_ptr<loaders::MainDataBase> m_mainDatabase;
-    std::unique_ptr<IMainMenuMediator> m_mainMenuMediator;
+    std::unique_ptr<platform::AssetLoader> m_files;
+
+protected:
     std::unique_ptr<playerProfile::LocalStorage> m_localStorage;
 
 private:
+    std::unique_ptr<playerProfile::PlayerSession> m_playerSession;
+
+protected:
+    std::unique_ptr<soundEngine::SoundModel> m_soundModel;
+
+private:
+    // The six skins, built once, before the game-core mediator.
+    std::unique_ptr<graphics::SkinManager> m_skinManager;
+
+protected:
+    utils::ConectionStatusRegister m_conectionStatusRegister;
+    std::unique_ptr<foundation::GlobalStage> m_globalStage;
+
+private:
+    std::unique_ptr<gstage::GStageStart> m_gStageStart;
+
+protected:
+    gstage::GStageII* m_gStage = nullptr;  // the start's
+
+private:
+    std::unique_ptr<gstage::TextureCreator> m_textureLoader;
+    std::unique_ptr<loaders::LevelLoader> m_levelLoader;
+    std::unique_ptr<loaders::SoundLoaderCombinate> m_soundLoader;
     std::shared_ptr<soundEngine::SoundDatabase> m_soundDatabase;
     std::optional<loaders::CategoryList> m_categoryDefs;
     std::unique_ptr<StartupLoadingDisplaylist> m_loadingOnCPU;
     std::unique_ptr<StartupLoadingGSprite> m_loadingOnGPU;
-    std::unique_ptr<graphics::StartLogo> m_StartLogo;
-    platform::SlotId m_startLogoSlot = 0;
-    platform::Stage& m_stage;
+    std::unique_ptr<platform::Node> m_guiNode;
 
 protected:
-    std::string m_currentLngId;
-    std::unique_ptr<playerProfile::PlayerSession> m_playerSession;
-    std::unique_ptr<soundEngine::SoundModel> m_soundModel;
-    // The six skins, built once, before the game-core mediator.
-    std::unique_ptr<graphics::SkinManager> m_skinManager;
-    utils::ConectionStatusRegister m_conectionStatusRegister;
-    // The skin the factories were last set to; until the skin step the game
-    // core holds the rules' own kind table.
-    std::string m_currentSkin;
-    std::unique_ptr<engine::PrototypesFactory> m_prototypesFactory;
+    std::unique_ptr<gui::GUIManager> m_guiManager;
+
+private:
     std::unique_ptr<gui::TutorialViewPortManager> m_tutorialViewPort;
     std::unique_ptr<gui::ButtonAreaInvisibleScale4Advanced> m_buttonAreaInvisible;
 
+protected:
+    std::unique_ptr<loaders::MainDataBase> m_mainDatabase;
+    std::unique_ptr<playerProfile::PlayerProfile> m_playerProfile;
+
+private:
+    std::unique_ptr<engine::PrototypesFactory> m_prototypesFactory;
+
+protected:
+    std::unique_ptr<engine::GameCoreMediator> m_gameCoreMediator;
+    std::unique_ptr<IMainMenuMediator> m_mainMenuMediator;
+
+private:
+    std::unique_ptr<graphics::StartLogo> m_StartLogo;
+
+protected:
+    std::string m_currentLngId;
+    // The skin the factories were last set to; until the skin step the game
+    // core holds the rules' own kind table.
+    std::string m_currentSkin;
+
     // --- Main loop ---
     std::int32_t m_updating = 0;
-    std::int32_t m_deltaTime = 0;
     std::int32_t m_autoSaveTime;
-    double m_timeIncerementWriter = 60000;
-    double m_lastTime = 0;
-    std::int32_t m_lastTimeRefreshBanner = 0;
-    double m_nextTimeIncerement = 60000;
-
     // What the runtime was last asked for: "low" running, "medium" paused.
     std::string m_renderQuality = "low";
     std::int32_t m_garbageCollections = 0;
@@ -255,18 +294,21 @@ private:
     void o_loading(const std::string& tipKey, double target, double speed = 5);
     std::shared_ptr<loaders::CategoryDef> o_firstCategory() const;
 
-    platform::SlotId m_mainUpdateSlot = 0;
+    std::int32_t m_deltaTime = 0;
+    double m_timeIncerementWriter = 60000;
+    double m_lastTime = 0;
+    std::int32_t m_lastTimeRefreshBanner = 0;
+    double m_nextTimeIncerement = 60000;
     platform::TimerId m_resumeTimer = 0;
-    platform::SlotId m_activateSlot = 0;
-    platform::SlotId m_deactivateSlot = 0;
-    platform::SlotId m_uncaughtSlot = 0;
-    platform::SlotId m_errorFrameSlot = 0;
     bool m_guiStepDone = false;
     std::int32_t m_soundListsUnchecked = 0;  // sound lists not yet found readable
     std::optional<std::string> m_startupError;
     fonts::MTextField* m_errorField = nullptr;
-    gui::GSpriteGUI* m_guiRootSprite = nullptr;
     std::vector<platform::TimerId> m_timers;
+    // Last: they end before everything their listeners use.
+    platform::Connection m_mainUpdateSlot;
+    platform::Connection m_startLogoSlot;
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::app

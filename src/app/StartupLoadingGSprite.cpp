@@ -99,7 +99,7 @@ StartupLoadingGSprite::StartupLoadingGSprite(platform::Runtime& runtime, platfor
     root.addChild(*m_badge);
     root.addChild(*m_captionField);
 
-    m_frameSlot = runtime.stage().enterFrame().add([this] { o_update(); });
+    m_frameSlot = runtime.stage().enterFrame().connect([this] { o_update(); });
 }
 
 StartupLoadingGSprite::~StartupLoadingGSprite() { _dispose(); }
@@ -134,8 +134,7 @@ void StartupLoadingGSprite::o_update() {
 void StartupLoadingGSprite::_dispose() {
     if (m_disposed) return;
     m_disposed = true;
-    m_runtime.stage().enterFrame().remove(m_frameSlot);
-    m_frameSlot = 0;
+    m_frameSlot.disconnect();
     auto& textures = m_renderer.textures();
     for (const char* id : {kBackground, kTitle, kFill, kFront, kBadge}) textures.dispose(id);
     if (m_tipField && m_fieldsOwner == fonts::GFont::m_managerText.get()) {

@@ -12,6 +12,7 @@
 #include "gstage/GSpriteElementary.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/Connection.h"
 
 namespace morvi::app {
 
@@ -62,8 +63,8 @@ private:
     double m_current = 0.001;
     double m_phase = 0;
     std::int64_t m_lastUpdate = 0;
-    platform::SlotId m_frameSlot = 0;
     bool m_disposed = false;
+    platform::Connection m_frameSlot;
 };
 
 }  // namespace morvi::app

@@ -14,17 +14,13 @@ CoinCounterController::CoinCounterController(gui::GUIManager& guiManager, founda
     gui::PositionManager::_setPosition(gui::PositionsDefinition::_BUTTON_GOLD, graphics);
     graphics.active(false);
     m_guiManager._getLayer()._addChild(&graphics);
-    m_frameSlot = m_globalStage._onEnterFrame().add([this] { m_button._update(); });
-    m_balanceSlot = GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add(
+    m_frameSlot = m_globalStage._onEnterFrame().connect([this] { m_button._update(); });
+    m_balanceSlot = GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.connect(
         [this](std::int32_t balance) { m_button._setValue(balance); });
     m_button._setValue(GoldLogic::_getGold());
 }
 
-CoinCounterController::~CoinCounterController() {
-    GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.remove(m_balanceSlot);
-    m_globalStage._onEnterFrame().remove(m_frameSlot);
-    m_guiManager._getLayer()._removeChild(m_button._getGraphics());
-}
+CoinCounterController::~CoinCounterController() { m_guiManager._getLayer()._removeChild(m_button._getGraphics()); }
 
 void CoinCounterController::_activate(bool activated) { m_button._getGraphics()->active(activated); }
 

@@ -5,10 +5,11 @@
 // flies into it. It follows every change of the balance, a gain with its
 // animation. Its press asks for nothing: no screen of the game answers it.
 
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/ButtonGold.h"
 #include "gui/GUIManager.h"
-#include "platform/signals/Signal.h"
+#include "platform/signals/Connection.h"
 
 namespace morvi::controller {
 
@@ -16,6 +17,8 @@ class CoinCounterController {
 public:
     // Both must outlive the controller. The counter starts switched off.
     CoinCounterController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage);
+    explicit CoinCounterController(const app::AppServices& services)
+        : CoinCounterController(services.gui, services.hub) {}
     ~CoinCounterController();
     CoinCounterController(const CoinCounterController&) = delete;
     CoinCounterController& operator=(const CoinCounterController&) = delete;
@@ -29,7 +32,7 @@ private:
     gui::GUIManager& m_guiManager;
     foundation::IGlobalStage& m_globalStage;
     gui::ButtonGold m_button;
-    platform::SlotId m_frameSlot = 0, m_balanceSlot = 0;
+    platform::Connection m_frameSlot, m_balanceSlot;
 };
 
 }  // namespace morvi::controller

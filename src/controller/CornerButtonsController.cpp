@@ -19,10 +19,14 @@ CornerButtonsController::CornerButtonsController(gui::GUIManager& guiManager, fo
       m_popUp(guiManager, globalStage) {
     m_languageButton._selectFlag(Localization::_getCurrentLanguage());
     m_soundButton._soundModel(o_soundMode());
-    m_languageButton.SIGNAL_OPEN_LOCALIZATION.add([this] { m_popUp._activate(true); });
-    m_soundButton.SIGNAL_CHANGE_SOUND_MODEL.add([this] { _changeSoundMode(); });
-    m_popUp.SIGNAL_SELECT_LANGUAGE.add([this](const std::string& id) { _selectLanguage(id); });
+    m_connections += m_languageButton.SIGNAL_OPEN_LOCALIZATION.connect([this] { m_popUp._activate(true); });
+    m_connections += m_soundButton.SIGNAL_CHANGE_SOUND_MODEL.connect([this] { _changeSoundMode(); });
+    m_connections += m_popUp.SIGNAL_SELECT_LANGUAGE.connect([this](const std::string& id) { _selectLanguage(id); });
 }
+
+CornerButtonsController::CornerButtonsController(const app::AppServices& services, LanguageChosen languageChosen)
+    : CornerButtonsController(services.gui, services.hub, services.runtime, services.profile, services.sound,
+                              std::move(languageChosen)) {}
 
 CornerButtonsController::~CornerButtonsController() {
     if (m_loadingTimer) m_runtime.clearTimeout(m_loadingTimer);

@@ -10,11 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/ButtonLocalization.h"
 #include "gui/ButtonSoundControler.h"
 #include "gui/GUIManager.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpLocalization.h"
 #include "soundEngine/SoundModel.h"
@@ -36,6 +38,7 @@ public:
     CornerButtonsController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                             platform::Runtime& runtime, playerProfile::PlayerProfile& profile,
                             soundEngine::SoundModel& soundModel, LanguageChosen languageChosen);
+    CornerButtonsController(const app::AppServices& services, LanguageChosen languageChosen);
     ~CornerButtonsController();
     CornerButtonsController(const CornerButtonsController&) = delete;
     CornerButtonsController& operator=(const CornerButtonsController&) = delete;
@@ -63,6 +66,8 @@ private:
     gui::ButtonSoundControler m_soundButton;
     popUp::PopUpLocalization m_popUp;
     platform::TimerId m_loadingTimer = 0, m_flagTimer = 0;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

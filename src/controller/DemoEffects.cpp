@@ -128,11 +128,10 @@ DemoEffects::DemoEffects(platform::Runtime& runtime, gstage::GStageII& stage, gu
     m_label->y(6);
     m_decorations->addChild(*m_label);
     o_buildScenes();
-    m_frameSlot = m_hub._onEnterFrame().add([this] { _update(); });
+    m_frameSlot = m_hub._onEnterFrame().connect([this] { _update(); });
 }
 
 DemoEffects::~DemoEffects() {
-    m_hub._onEnterFrame().remove(m_frameSlot);
     o_clearDecorations();
     if (m_label != nullptr && m_label->parent() != nullptr) m_label->parent()->removeChild(*m_label);
     m_gui._getLayer()._removeChild(m_decorations);
@@ -144,7 +143,10 @@ DemoEffects::~DemoEffects() {
 
 void DemoEffects::o_label(const std::string& text) { m_label->_setText(text); }
 
-void DemoEffects::o_clearDecorations() { m_keep.clear(); }
+void DemoEffects::o_clearDecorations() {
+    m_sceneConnections.clear();
+    m_keep.clear();
+}
 
 void DemoEffects::_update() {
     if (m_scenes.empty()) return;
@@ -213,9 +215,10 @@ void DemoEffects::o_buildScenes() {
                             if (f == 20) {
                                 auto collect = std::make_shared<g::BubbleCollectAnimation>(m_runtime, 20);
                                 m_gui._getLayer()._addChild(collect.get());
-                                collect->SINGLA_FINISH_ANIMATION.add([this](const gstage::UserData&) {
-                                    playerProfile::GoldLogic::_setGoldAbsolute(m_coins);
-                                });
+                                m_sceneConnections +=
+                                    collect->SINGLA_FINISH_ANIMATION.connect([this](const gstage::UserData&) {
+                                        playerProfile::GoldLogic::_setGoldAbsolute(m_coins);
+                                    });
                                 collect->_breakBubble(static_cast<std::int32_t>(px(3)), static_cast<std::int32_t>(py(3)),
                                                       30);
                                 m_keep.push_back(collect);
@@ -268,9 +271,10 @@ void DemoEffects::o_buildScenes() {
                                 m_gui._getLayer()._addChild(collect.get());
                                 collect->_breakBubble(static_cast<std::int32_t>(px(4)), static_cast<std::int32_t>(py(4)),
                                                       20);
-                                collect->SINGLA_FINISH_ANIMATION.add([this](const gstage::UserData&) {
-                                    playerProfile::GoldLogic::_setGoldAbsolute(m_coins);
-                                });
+                                m_sceneConnections +=
+                                    collect->SINGLA_FINISH_ANIMATION.connect([this](const gstage::UserData&) {
+                                        playerProfile::GoldLogic::_setGoldAbsolute(m_coins);
+                                    });
                                 m_keep.push_back(collect);
                             }
                         }});

@@ -17,6 +17,7 @@
 #include "gui/GUIManager.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 
 namespace morvi::fonts {
 class MTextField;
@@ -61,7 +62,6 @@ private:
     gstage::GStageII& m_stage;
     gui::GUIManager& m_gui;
     foundation::IGlobalStage& m_hub;
-    platform::SlotId m_frameSlot = 0;
     std::vector<Scene> m_scenes;
     std::int32_t m_frame = 0;
     std::unique_ptr<gstage::GSpriteGstage> m_backdrop;
@@ -71,6 +71,9 @@ private:
     std::int32_t m_coins = 0;
     // What the current scene shows besides its self-ending effects.
     std::vector<std::shared_ptr<void>> m_keep;
+    platform::ConnectionList m_sceneConnections;
+    // Last: it ends before what its listener uses.
+    platform::Connection m_frameSlot;
 };
 
 }  // namespace morvi::controller

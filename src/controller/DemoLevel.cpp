@@ -40,16 +40,14 @@ bool DemoLevel::_check(const platform::CommandLine& options, std::string& error)
     return false;
 }
 
-DemoLevel::DemoLevel(engine::LevelExecuteMobileMediator& executor) : m_executor(executor) {
-    m_completedSlot = m_executor.SIGNAL_LEVEL_COMPLETED.add(
+DemoLevel::DemoLevel(engine::LevelExecuteMobileMediator& executor) {
+    m_completedSlot = executor.SIGNAL_LEVEL_COMPLETED.connect(
         [](const std::string& levelID, const std::string&, const std::string& newAchievements, bool, bool victory, bool,
            bool, const engine::LevelExecuteAbstractMediator::Golds&, bool, bool) {
             platform::debugLog("demo", "level %s %s, rank %s", levelID.c_str(), victory ? "won" : "lost",
                                newAchievements.c_str());
         });
 }
-
-DemoLevel::~DemoLevel() { m_executor.SIGNAL_LEVEL_COMPLETED.remove(m_completedSlot); }
 
 bool DemoLevel::_open(MainMobilePreview& game, const platform::CommandLine& options) {
     engine::LevelExecuteMobileMediator* executor = game._getLevelExecute();

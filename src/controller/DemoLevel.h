@@ -9,7 +9,7 @@
 
 #include "engine/LevelExecuteMobileMediator.h"
 #include "platform/runtime/CommandLine.h"
-#include "platform/signals/Signal.h"
+#include "platform/signals/Connection.h"
 
 namespace morvi::controller {
 
@@ -28,15 +28,12 @@ public:
     // "SHAPE" for the shapes skin; empty when it names none.
     static std::string _skinId(const std::string& option);
 
-    // The executor must outlive the view.
     explicit DemoLevel(engine::LevelExecuteMobileMediator& executor);
-    ~DemoLevel();
     DemoLevel(const DemoLevel&) = delete;
     DemoLevel& operator=(const DemoLevel&) = delete;
 
 private:
-    engine::LevelExecuteMobileMediator& m_executor;
-    platform::SlotId m_completedSlot = 0;
+    platform::Connection m_completedSlot;
 };
 
 }  // namespace morvi::controller

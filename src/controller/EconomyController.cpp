@@ -47,6 +47,14 @@ EconomyController::~EconomyController() {
     if (m_videoBubble) m_videoBubble->_dispose();
 }
 
+EconomyController::EconomyController(const app::AppServices& services, platform::Ads& ads, Pause pause,
+                                     LockTime lockTime, popUp::PopUpNotice* notice)
+    : EconomyController(
+          services.runtime, ads, services.profile, services.gui, services.hub, _worldIds(services.database),
+          std::move(pause),
+          [&core = services.gameCore] { return dynamic_cast<ingame::InGameGUI*>(core._getInGameGui()); },
+          std::move(lockTime), notice) {}
+
 std::vector<std::string> EconomyController::_worldIds(const loaders::MainDataBase& database) {
     std::vector<std::string> ids;
     for (const auto& category : database._categoriesDef) {
@@ -61,12 +69,12 @@ std::vector<std::string> EconomyController::_worldIds(const loaders::MainDataBas
 
 void EconomyController::o_wireInterstitials() {
     // Paired: a resume only follows this advert's own pause.
-    m_advertisement.SIGNAL_ADVERTISEMENT_START.add([this] {
+    m_connections += m_advertisement.SIGNAL_ADVERTISEMENT_START.connect([this] {
         if (m_pausedForAdvert) return;
         m_pausedForAdvert = true;
         if (m_pause.pause) m_pause.pause();
     });
-    m_advertisement.SIGNAL_ADVERTISEMENT_FINISHED.add([this] {
+    m_connections += m_advertisement.SIGNAL_ADVERTISEMENT_FINISHED.connect([this] {
         if (!m_pausedForAdvert) return;
         m_pausedForAdvert = false;
         if (m_pause.resume) m_pause.resume();
@@ -77,28 +85,28 @@ void EconomyController::_gateInterstitials(popUp::PopUpInGameMenu& inGameMenu, p
     const auto ready = [this] { return m_advertisement._isInterstitialReady(); };
     inGameMenu._setInterstitialGate(m_runtime, ready);
     quit._setInterstitialGate(m_runtime, ready);
-    inGameMenu.SIGNAL_SHOW_INTERSTITIAL.add([this] { m_advertisement._showInterstitial(); });
-    quit.SIGNAL_SHOW_INTERSTITIAL.add([this] { m_advertisement._showInterstitial(); });
+    m_connections += inGameMenu.SIGNAL_SHOW_INTERSTITIAL.connect([this] { m_advertisement._showInterstitial(); });
+    m_connections += quit.SIGNAL_SHOW_INTERSTITIAL.connect([this] { m_advertisement._showInterstitial(); });
 }
 
 void EconomyController::_setAdFree(bool adFree) { m_advertisement._setAdFree(adFree); }
 
 void EconomyController::o_wireOfferTargets() {
     // The bonus master has put the prices in force (or back) before these run.
-    m_bonusMaster.SIGNAL_OFFER_ACTIVATED.add([this](const economy::Offer& offer) {
+    m_connections += m_bonusMaster.SIGNAL_OFFER_ACTIVATED.connect([this](const economy::Offer& offer) {
         ingame::InGameGUI* hud = m_hud ? m_hud() : nullptr;
         if (!hud) return;
         if (offer._isSolutionOffer()) hud->_offerShowSolutionActivated();
         for (std::int32_t weapon : offer._weaponIds()) hud->_getInGameSuperWeapontMediator()._offerActivated(weapon);
     });
-    m_bonusMaster.SIGNAL_OFFER_UPDATE.add([this](const economy::Offer& offer, double msLeft) {
+    m_connections += m_bonusMaster.SIGNAL_OFFER_UPDATE.connect([this](const economy::Offer& offer, double msLeft) {
         ingame::InGameGUI* hud = m_hud ? m_hud() : nullptr;
         if (!hud) return;
         if (offer._isSolutionOffer()) hud->_offerShowSolutionUpdate(msLeft);
         for (std::int32_t weapon : offer._weaponIds())
             hud->_getInGameSuperWeapontMediator()._offerUpdate(weapon, msLeft);
     });
-    m_bonusMaster.SIGNAL_OFFER_DEACTIVATED.add([this](const economy::Offer& offer) {
+    m_connections += m_bonusMaster.SIGNAL_OFFER_DEACTIVATED.connect([this](const economy::Offer& offer) {
         ingame::InGameGUI* hud = m_hud ? m_hud() : nullptr;
         if (!hud) return;
         if (offer._isSolutionOffer()) hud->_offerShowSolutionDeactivated();
@@ -108,11 +116,12 @@ void EconomyController::o_wireOfferTargets() {
 }
 
 void EconomyController::o_wireOfferDialogs() {
-    m_offers.SIGNAL_OFFER_STARTED.add([this](const economy::Offer& offer) {
+    m_connections += m_offers.SIGNAL_OFFER_STARTED.connect([this](const economy::Offer& offer) {
         m_popUpOffer->_showOffer(offer._id, offer._timeLeft(m_runtime.wallClock()));
     });
     // A skin bought at an offer's price ends that offer for good.
-    m_shop->SIGNAL_OFFER_USED.add([this](const std::string& offerId) { m_offers._offerPermanetDisable(offerId); });
+    m_connections += m_shop->SIGNAL_OFFER_USED.connect(
+        [this](const std::string& offerId) { m_offers._offerPermanetDisable(offerId); });
 }
 
 void EconomyController::_startOffers() {
@@ -131,9 +140,10 @@ void EconomyController::_openShop() {
 }
 
 void EconomyController::o_wireShop() {
-    m_shop->SIGNAL_CLOSE.add([] { mainMenu::CurrentPath::_instance()._back({mainMenu::CurrentPath::SHOP_SKIN}); });
+    m_connections += m_shop->SIGNAL_CLOSE.connect(
+        [] { mainMenu::CurrentPath::_instance()._back({mainMenu::CurrentPath::SHOP_SKIN}); });
     // The coins message of the weapon panel, with the skin's price.
-    m_shop->SIGNAL_NOT_ENOUGH_GOLD.add([this](const std::string& skinId) {
+    m_connections += m_shop->SIGNAL_NOT_ENOUGH_GOLD.connect([this](const std::string& skinId) {
         const popUp::ShopSkinItem* item = m_shop->_getItem(skinId);
         if (!m_notice || !item) return;
         popUp::PopUpNotice::Notice notice;
@@ -144,9 +154,10 @@ void EconomyController::o_wireShop() {
 }
 
 void EconomyController::o_wireWorldTimeLock() {
-    m_worldTimeLock.SIGNAL_LOCK_TIME.add([this](const std::string& worldId, std::int32_t type, double left) {
-        if (m_lockTime) m_lockTime(worldId, type, left);
-    });
+    m_connections +=
+        m_worldTimeLock.SIGNAL_LOCK_TIME.connect([this](const std::string& worldId, std::int32_t type, double left) {
+            if (m_lockTime) m_lockTime(worldId, type, left);
+        });
 }
 
 void EconomyController::_update() {
@@ -176,7 +187,8 @@ void EconomyController::_placeVideoBubble(const std::string& levelId, gstage::IG
         m_videoBubble = std::make_unique<graphics::BubbleRewardButton>(true);
         m_videoBubble->_setValue(playerProfile::GoldLogic::_COLLECT_VIDEO_IN_GRID);
         m_videoBubble->_layerIndex(gstage::LayerDepthConfiguration::BUTTON_AREA);
-        m_videoBubble->SIGNAL_CLICK.add([this](const gstage::UserData&) { o_collectVideoBubble(); });
+        m_connections +=
+            m_videoBubble->SIGNAL_CLICK.connect([this](const gstage::UserData&) { o_collectVideoBubble(); });
     }
     m_videoBubble->x(foundation::Constants::_getPixelX(cell->first));
     m_videoBubble->y(foundation::Constants::_getPixelY(cell->second));
@@ -204,7 +216,7 @@ void EconomyController::o_collectVideoBubble() {
     if (!m_videoCollect) {
         m_videoCollect = std::make_unique<graphics::BubbleCollectAnimation>(m_runtime);
         m_gui._getLayer()._addChild(m_videoCollect.get());
-        m_videoCollect->SINGLA_FINISH_ANIMATION.add([this](const gstage::UserData&) {
+        m_connections += m_videoCollect->SINGLA_FINISH_ANIMATION.connect([this](const gstage::UserData&) {
             if (m_videoOffer) m_videoOffer();
         });
     }

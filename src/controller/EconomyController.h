@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "economy/AdvertisementMediator.h"
 #include "economy/SpecialOfferBonusMasterMediator.h"
 #include "economy/SpecialOfferMediator.h"
@@ -25,6 +26,7 @@
 #include "loaders/MainDataBase.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/Ads.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpCloseApplication.h"
 #include "popUp/PopUpInGameMenu.h"
@@ -53,6 +55,10 @@ public:
     EconomyController(platform::Runtime& runtime, platform::Ads& ads, playerProfile::PlayerProfile& profile,
                       gui::GUIManager& gui, foundation::IGlobalStage& hub, std::vector<std::string> worldIds,
                       Pause pause, Hud hud, LockTime lockTime, popUp::PopUpNotice* notice = nullptr);
+    // The application's parts: the playable worlds from its level database,
+    // the HUD from its game core.
+    EconomyController(const app::AppServices& services, platform::Ads& ads, Pause pause, LockTime lockTime,
+                      popUp::PopUpNotice* notice = nullptr);
     ~EconomyController();
     EconomyController(const EconomyController&) = delete;
     EconomyController& operator=(const EconomyController&) = delete;
@@ -118,6 +124,8 @@ private:
     std::unique_ptr<graphics::BubbleCollectAnimation> m_videoCollect;
     gstage::IGstageII* m_videoBubbleStage = nullptr;
     std::function<void()> m_videoOffer;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

@@ -18,20 +18,15 @@ InGameHudController::InGameHudController(engine::GameCoreMediator& gameCore, gui
         m_ownMessage = std::make_unique<popUp::PopUpMessageOnScreen>(guiManager, globalStage);
         m_message = m_ownMessage.get();
     }
-    m_lifesSlot = m_gameCore.SIGNAL_SHOW_INFOBOX_LIFES.add([this](bool firstTime) { o_showInfoBoxLifes(firstTime); });
-    m_goldFishSlot =
-        m_gameCore.SIGNAL_SHOW_INFOBOX_GOLD_FISH.add([this](bool firstTime) { o_showInfoBoxGoldFish(firstTime); });
-    m_hideSlot = m_gameCore.SIGNAL_HIDE_INFOBOX.add([this] { o_hideInfoBox(); });
-    m_noGoldSlot = m_gameCore.SIGNAL_NO_GOLD_ON_SUPERWEAPON.add([this](std::int32_t price) { o_noGoldOnSuperWeapon(price); });
-    m_infoBoxLifes.SIGNAL_CLICK.add([this] { o_hideInfoBox(); });
-    m_infoBoxGoldFish.SIGNAL_CLICK.add([this] { o_hideInfoBox(); });
-}
-
-InGameHudController::~InGameHudController() {
-    m_gameCore.SIGNAL_SHOW_INFOBOX_LIFES.remove(m_lifesSlot);
-    m_gameCore.SIGNAL_SHOW_INFOBOX_GOLD_FISH.remove(m_goldFishSlot);
-    m_gameCore.SIGNAL_HIDE_INFOBOX.remove(m_hideSlot);
-    m_gameCore.SIGNAL_NO_GOLD_ON_SUPERWEAPON.remove(m_noGoldSlot);
+    m_connections +=
+        m_gameCore.SIGNAL_SHOW_INFOBOX_LIFES.connect([this](bool firstTime) { o_showInfoBoxLifes(firstTime); });
+    m_connections +=
+        m_gameCore.SIGNAL_SHOW_INFOBOX_GOLD_FISH.connect([this](bool firstTime) { o_showInfoBoxGoldFish(firstTime); });
+    m_connections += m_gameCore.SIGNAL_HIDE_INFOBOX.connect([this] { o_hideInfoBox(); });
+    m_connections +=
+        m_gameCore.SIGNAL_NO_GOLD_ON_SUPERWEAPON.connect([this](std::int32_t price) { o_noGoldOnSuperWeapon(price); });
+    m_connections += m_infoBoxLifes.SIGNAL_CLICK.connect([this] { o_hideInfoBox(); });
+    m_connections += m_infoBoxGoldFish.SIGNAL_CLICK.connect([this] { o_hideInfoBox(); });
 }
 
 ingame::InGameGUI* InGameHudController::o_hud() const {

@@ -10,6 +10,7 @@
 #include "engine/GameCoreMediator.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
+#include "platform/signals/ConnectionList.h"
 #include "popUp/InfoBoxGoldFish.h"
 #include "popUp/InfoBoxLifes.h"
 #include "popUp/PopUpMessageOnScreen.h"
@@ -32,7 +33,6 @@ public:
     InGameHudController(engine::GameCoreMediator& gameCore, gui::GUIManager& guiManager,
                         foundation::IGlobalStage& globalStage, std::function<std::int64_t()> timer,
                         popUp::PopUpMessageOnScreen* message = nullptr);
-    ~InGameHudController();
     InGameHudController(const InGameHudController&) = delete;
     InGameHudController& operator=(const InGameHudController&) = delete;
 
@@ -63,7 +63,8 @@ private:
     std::unique_ptr<popUp::PopUpMessageOnScreen> m_ownMessage;
     popUp::PopUpMessageOnScreen* m_message;
     std::int32_t m_messageFrames = 0;
-    platform::SlotId m_lifesSlot = 0, m_goldFishSlot = 0, m_hideSlot = 0, m_noGoldSlot = 0;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

@@ -18,19 +18,21 @@ LeaderBoardController::LeaderBoardController(gui::GUIManager& guiManager, founda
       m_notice(notice),
       m_popUpEnterNickName(std::make_unique<popUp::PopUpEnterNickName>(guiManager, globalStage, services)) {
     // The dialog hands over its safe form of the name.
-    m_popUpEnterNickName->SIGNAL_NICK_NAME.add([this](const std::string& nick) { m_playerProfile._setPlayerName(nick); });
+    m_nickSlot = m_popUpEnterNickName->SIGNAL_NICK_NAME.connect(
+        [this](const std::string& nick) { m_playerProfile._setPlayerName(nick); });
     m_backKeyList._register(*m_popUpEnterNickName, [this] { m_popUpEnterNickName->_backClick(); });
 }
 
-LeaderBoardController::~LeaderBoardController() {
-    if (m_menu) m_menu->SIGNAL_POP_UP_CHANGE_NICK.remove(m_menuSlot);
-    m_backKeyList._unregister(*m_popUpEnterNickName);
-}
+LeaderBoardController::LeaderBoardController(const app::AppServices& services, popUp::PopUpBackKeyList& backKeyList,
+                                             popUp::PopUpNotice& notice)
+    : LeaderBoardController(services.gui, services.hub,
+                            {services.runtime, services.textEngine, services.renderer.textures()}, services.profile,
+                            backKeyList, notice) {}
+
+LeaderBoardController::~LeaderBoardController() { m_backKeyList._unregister(*m_popUpEnterNickName); }
 
 void LeaderBoardController::_wire(mainMenu::MainMenuMediator& menu) {
-    if (m_menu) m_menu->SIGNAL_POP_UP_CHANGE_NICK.remove(m_menuSlot);
-    m_menu = &menu;
-    m_menuSlot = menu.SIGNAL_POP_UP_CHANGE_NICK.add([this] { _openChangeNick(); });
+    m_menuSlot = menu.SIGNAL_POP_UP_CHANGE_NICK.connect([this] { _openChangeNick(); });
     m_position = menu._playerCurrenPosition();
 }
 

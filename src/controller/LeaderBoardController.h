@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
 #include "mainMenu/MainMenuMediator.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/Connection.h"
 #include "platform/text/NativeTextInput.h"
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpBackKeyList.h"
@@ -29,6 +31,8 @@ public:
     LeaderBoardController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                           const platform::NativeTextInput::Services& services,
                           playerProfile::PlayerProfile& playerProfile, popUp::PopUpBackKeyList& backKeyList,
+                          popUp::PopUpNotice& notice);
+    LeaderBoardController(const app::AppServices& services, popUp::PopUpBackKeyList& backKeyList,
                           popUp::PopUpNotice& notice);
     ~LeaderBoardController();
     LeaderBoardController(const LeaderBoardController&) = delete;
@@ -49,10 +53,10 @@ private:
     popUp::PopUpBackKeyList& m_backKeyList;
     popUp::PopUpNotice& m_notice;
     std::unique_ptr<popUp::PopUpEnterNickName> m_popUpEnterNickName;
-    mainMenu::MainMenuMediator* m_menu = nullptr;
-    platform::SlotId m_menuSlot = 0;
     // From 0; the rank the player was last seen at.
     std::optional<std::int32_t> m_position;
+    // Last: they end before what their listeners use.
+    platform::Connection m_nickSlot, m_menuSlot;
 };
 
 }  // namespace morvi::controller

@@ -40,14 +40,14 @@ void LevelFlowController::_createLevelExecutor(const Listeners& listeners) {
     m_levelExecute = std::make_unique<engine::LevelExecuteMobileMediator>(m_services.gameCore);
     m_levelExecute->_initMainMenu(m_services.database, m_services.profile, &m_services.hub);
     auto& level = *m_levelExecute;
-    level.SIGNAL_PLAY_GAME.add([this] {
+    m_connections += level.SIGNAL_PLAY_GAME.connect([this] {
         m_shell.hideMainMenu();
         _setGameState(STATE_LEVEL);
         m_inGameMenu->_activate(true);
     });
-    level.SIGNAL_LEVEL_PREPARING.add([this](const std::string& id) { o_levelPreparing(id); });
-    level.SIGNAL_LEVEL_START.add([this](const std::string& id) { o_levelStart(id); });
-    level.SIGNAL_LEVEL_COMPLETED.add(
+    m_connections += level.SIGNAL_LEVEL_PREPARING.connect([this](const std::string& id) { o_levelPreparing(id); });
+    m_connections += level.SIGNAL_LEVEL_START.connect([this](const std::string& id) { o_levelStart(id); });
+    m_connections += level.SIGNAL_LEVEL_COMPLETED.connect(
         [this](const std::string& id, const std::string& oldResult, const std::string& newResult, bool buyable,
                bool victoryCurrent, bool victoryFirstTimes, bool victoryAllTime,
                const engine::LevelExecuteAbstractMediator::Golds& addGold, bool worldCompleted,
@@ -155,42 +155,42 @@ void LevelFlowController::o_wireInGameMenu() {
     mainMenu::MainMenuInGameMediator& m = *m_inGameMenu;
     popUp::PopUpInGameMenu& pause = m_dialogs._getInGameMenu();
     popUp::PopUpWorldCompleted& world = m_dialogs._getWorldCompleted();
-    m.SIGNAL_INGAME_MENU_SHOWED.add([this] { o_inGameMenuShowed(); });
-    m.SIGNAL_INGAME_MENU_HIDEN.add([this] { o_inGameMenuHiden(); });
-    m.SIGNAL_INGAME_MENU_RESET_LEVEL.add([this, &pause] {
+    m_connections += m.SIGNAL_INGAME_MENU_SHOWED.connect([this] { o_inGameMenuShowed(); });
+    m_connections += m.SIGNAL_INGAME_MENU_HIDEN.connect([this] { o_inGameMenuHiden(); });
+    m_connections += m.SIGNAL_INGAME_MENU_RESET_LEVEL.connect([this, &pause] {
         pause._activate(false);
         o_restartLevel();
     });
-    m.SIGNAL_INGAME_MENU_NEXT_LEVEL.add([this] {
+    m_connections += m.SIGNAL_INGAME_MENU_NEXT_LEVEL.connect([this] {
         m_inGameMenu->_hidePopupLevelCompleted();
         o_nextLevel();
     });
-    m.SIGNAL_INGAME_MENU_NEXT_WORLD.add([this, &world] {
+    m_connections += m.SIGNAL_INGAME_MENU_NEXT_WORLD.connect([this, &world] {
         m_inGameMenu->_hidePopupLevelCompleted();
         world._activate(true);
     });
-    m.SIGNAL_INGAME_MENU_BACK_TO_MENU.add([this, &pause] {
+    m_connections += m.SIGNAL_INGAME_MENU_BACK_TO_MENU.connect([this, &pause] {
         pause._activate(false);
         o_backToMenu();
     });
-    m.SIGNAL_GOLD_ANIMATION_FINISH.add([this] {
+    m_connections += m.SIGNAL_GOLD_ANIMATION_FINISH.connect([this] {
         if (m_levelExecute) m_levelExecute->_updateWhenGoldFinish();
     });
-    m.SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT.add([this] {
+    m_connections += m.SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT.connect([this] {
         if (m_shell.collect) m_shell.collect();
     });
     // The result's stars and gold-fish boxes are the dialog's own.
-    pause.SIGNAL_CLOSE.add([this] { m_inGameMenu->_closeInGameMenu(); });
-    pause.SIGNAL_RESET.add([this] { m_inGameMenu->_resetFromInGameMenu(); });
-    pause.SIGNAL_BACK_TO_MENU.add([this] { m_inGameMenu->_backTomenuFromInGameMenu(); });
-    world.SIGNAL_NEXT_WORLD.add([this] { o_nextWorld(); });
-    world.SIGNAL_LEADERBOARD.add([this, &world] {
+    m_connections += pause.SIGNAL_CLOSE.connect([this] { m_inGameMenu->_closeInGameMenu(); });
+    m_connections += pause.SIGNAL_RESET.connect([this] { m_inGameMenu->_resetFromInGameMenu(); });
+    m_connections += pause.SIGNAL_BACK_TO_MENU.connect([this] { m_inGameMenu->_backTomenuFromInGameMenu(); });
+    m_connections += world.SIGNAL_NEXT_WORLD.connect([this] { o_nextWorld(); });
+    m_connections += world.SIGNAL_LEADERBOARD.connect([this, &world] {
         world._activate(false);
         o_backToMenu();
         if (mainMenu::MainMenuMediator* menu = m_shell.menu())
             menu->_changeScreen(mainMenu::ScreenDefault::SCREEN_LEADERBOARDS, mainMenu::ScreenDefault::TYPE_START);
     });
-    world.SIGNAL_CLOSE.add([this] { o_backToMenu(); });
+    m_connections += world.SIGNAL_CLOSE.connect([this] { o_backToMenu(); });
 }
 
 void LevelFlowController::_openInGameMenu() { m_inGameMenu->_openMainMenuInGame(); }

@@ -20,6 +20,7 @@
 #include "engine/LevelExecuteMobileMediator.h"
 #include "mainMenu/MainMenuInGameMediator.h"
 #include "mainMenu/MainMenuMediator.h"
+#include "platform/signals/ConnectionList.h"
 
 namespace morvi::controller {
 
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<mainMenu::MainMenuInGameMediator> m_inGameMenu;
     std::unique_ptr<ResultInfoBoxesController> m_resultInfoBoxes;
     std::unique_ptr<engine::LevelExecuteMobileMediator> m_levelExecute;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

@@ -19,20 +19,18 @@ LevelProgressController::LevelProgressController(engine::GameCoreMediator& gameC
       m_handMove(guiManager, globalStage) {
     m_progress = std::make_unique<ingame::PlayerProgressMediator>(
         gameCore, profile, m_hand, m_handMove, spotlight, &hudController._getMessage(), globalStage, std::move(timer));
-    m_progress->SIGNAL_SHOW_INFO_COMOBETER.add(
+    m_connections += m_progress->SIGNAL_SHOW_INFO_COMOBETER.connect(
         [&hudController](bool firstTime) { hudController.o_showInfoBoxGoldFish(firstTime); });
-    m_progress->SIGNAL_SHOW_INFO_HEALTH.add(
+    m_connections += m_progress->SIGNAL_SHOW_INFO_HEALTH.connect(
         [&hudController](bool firstTime) { hudController.o_showInfoBoxLifes(firstTime); });
-    m_preparingSlot = m_gameCore.SIGNAL_LEVEL_PREPARING.add([this](const std::string& id) { o_levelPreparing(id); });
-    m_readySlot = m_gameCore.SIGNAL_LEVEL_READY.add([this] { o_levelStart(); });
-    m_solutionSlot = m_gameCore.SIGNAL_SHOW_SOLUTION.add([this](const std::string& id) { o_showSolution(id); });
+    m_connections += m_gameCore.SIGNAL_LEVEL_PREPARING.connect([this](const std::string& id) { o_levelPreparing(id); });
+    m_connections += m_gameCore.SIGNAL_LEVEL_READY.connect([this] { o_levelStart(); });
+    m_connections += m_gameCore.SIGNAL_SHOW_SOLUTION.connect([this](const std::string& id) { o_showSolution(id); });
 }
 
-LevelProgressController::~LevelProgressController() {
-    m_gameCore.SIGNAL_LEVEL_PREPARING.remove(m_preparingSlot);
-    m_gameCore.SIGNAL_LEVEL_READY.remove(m_readySlot);
-    m_gameCore.SIGNAL_SHOW_SOLUTION.remove(m_solutionSlot);
-}
+LevelProgressController::LevelProgressController(const app::AppServices& services, InGameHudController& hudController)
+    : LevelProgressController(services.gameCore, services.profile, services.gui, services.hub, services.spotlight,
+                              hudController, [&runtime = services.runtime] { return runtime.getTimer(); }) {}
 
 void LevelProgressController::o_levelPreparing(const std::string& levelId) {
     m_gameCore._getGameLogic()._pauseChecking(true);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppServices.h"
 #include "controller/InGameHudController.h"
 #include "engine/GameCoreMediator.h"
 #include "foundation/IGlobalStage.h"
@@ -18,6 +19,7 @@
 #include "ingame/PlayerProgressMediator.h"
 #include "ingame/TutorialHandMove.h"
 #include "ingame/TutorialHandOnPlace.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/PlayerProfile.h"
 
 namespace morvi::controller {
@@ -30,7 +32,8 @@ public:
                             gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                             gui::TutorialViewPortManager& spotlight, InGameHudController& hudController,
                             std::function<std::int64_t()> timer);
-    ~LevelProgressController();
+    // The application's parts; they and the HUD's controller must outlive it.
+    LevelProgressController(const app::AppServices& services, InGameHudController& hudController);
     LevelProgressController(const LevelProgressController&) = delete;
     LevelProgressController& operator=(const LevelProgressController&) = delete;
 
@@ -54,7 +57,8 @@ private:
     ingame::TutorialHandOnPlace m_hand;
     ingame::TutorialHandMove m_handMove;
     std::unique_ptr<ingame::PlayerProgressMediator> m_progress;
-    platform::SlotId m_preparingSlot = 0, m_readySlot = 0, m_solutionSlot = 0;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

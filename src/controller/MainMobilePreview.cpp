@@ -46,7 +46,6 @@ MainMobilePreview::MainMobilePreview(const Host& host) : MainAbstract(o_settings
 }
 
 MainMobilePreview::~MainMobilePreview() {
-    playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.remove(m_coinsSlot);
     if (m_foreground && m_guiManager) m_guiManager->_getLayer()._removeChild(m_foreground->_getGraphics());
 }
 
@@ -86,7 +85,8 @@ void MainMobilePreview::o_startLoadings() {
     gui::PositionManager::_init(metrics.layout.stageWidth, metrics.layout.stageHeight, metrics.layout.scale);
     Constants::_ALLOW_INTRO = false;
     MainAbstract::o_startLoadings();
-    if (m_connection) m_connection->_connected.add([this](bool online) { o_conectedOnInternet(online); });
+    if (m_connection)
+        m_connections += m_connection->_connected.connect([this](bool online) { o_conectedOnInternet(online); });
 }
 
 void MainMobilePreview::o_conectedOnInternet(bool online) {
@@ -113,39 +113,40 @@ void MainMobilePreview::o_create_GameCoreMediator() {
 
 void MainMobilePreview::o_finalInit() {
     MainAbstract::o_finalInit();
-    o_wireAds();
-    o_createDialogs();
-    o_createLevelFlow();
-    o_createTrainings();
-    o_createEconomy();
+    const app::AppServices services = _services();
+    o_wireAds(services);
+    o_createDialogs(services);
+    o_createLevelFlow(services);
+    o_createTrainings(services);
+    o_createEconomy(services);
     m_levelFlow->_createLevelExecutor({m_trainings.get(), m_economy.get(), m_leaderBoardController.get()});
 }
 
-void MainMobilePreview::o_wireAds() {
-    m_ads = std::make_unique<platform::Ads>(m_runtime, m_renderer, m_textEngine);
+void MainMobilePreview::o_wireAds(const app::AppServices& services) {
+    m_ads = std::make_unique<platform::Ads>(services.runtime, services.renderer, services.textEngine);
     m_adsManager = std::make_unique<economy::AdsManager>(*m_ads);
-    m_adsManager->_setAdFree(m_playerProfile->_getGlobalPayment());
+    m_adsManager->_setAdFree(services.profile._getGlobalPayment());
     m_adsManager->_setOnline(m_online);
     m_rewardedVideo = std::make_unique<RewardedVideoAds>(
-        *m_adsManager, m_runtime, RewardedVideoAds::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }});
+        *m_adsManager, services.runtime,
+        RewardedVideoAds::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }});
     // The collect reward, for the video its button asked for.
-    m_rewardedVideo->_signalVideoRequested().add([this](const void* requester) {
+    m_connections += m_rewardedVideo->_signalVideoRequested().connect([this](const void* requester) {
         if (requester != &m_collectLevel) m_collectLevel.reset();
     });
-    m_rewardedVideo->_signalVideoCompleted().add([this] {
+    m_connections += m_rewardedVideo->_signalVideoCompleted().connect([this, &session = services.session] {
         if (!m_collectLevel) return;
-        m_playerSession->_setExist(*m_collectLevel);
+        session._setExist(*m_collectLevel);
         playerProfile::GoldLogic::_addGold(playerProfile::GoldLogic::_COLLECT_VIDEO);
         m_collectLevel.reset();
     });
 }
 
-void MainMobilePreview::o_createDialogs() {
-    m_dialogs = std::make_unique<DialogsController>(_services());
-    m_dialogs->_getClose().SIGNAL_YES.add([this] { o_closeAplication(); });
-    m_leaderBoardController = std::make_unique<LeaderBoardController>(
-        *m_guiManager, *m_globalStage, platform::NativeTextInput::Services{m_runtime, m_textEngine, m_renderer.textures()},
-        *m_playerProfile, m_dialogs->_getBackKeyList(), m_dialogs->_getNotice());
+void MainMobilePreview::o_createDialogs(const app::AppServices& services) {
+    m_dialogs = std::make_unique<DialogsController>(services);
+    m_connections += m_dialogs->_getClose().SIGNAL_YES.connect([this] { o_closeAplication(); });
+    m_leaderBoardController =
+        std::make_unique<LeaderBoardController>(services, m_dialogs->_getBackKeyList(), m_dialogs->_getNotice());
     if (mainMenu::MainMenuMediator* menu = _getMainMenu()) m_leaderBoardController->_wire(*menu);
     m_dialogs->_watch("PopUpEnterNickName", m_leaderBoardController->_getPopUp());
     if (m_inGameHudController) {
@@ -154,7 +155,7 @@ void MainMobilePreview::o_createDialogs() {
     }
 }
 
-void MainMobilePreview::o_createLevelFlow() {
+void MainMobilePreview::o_createLevelFlow(const app::AppServices& services) {
     LevelFlowController::Shell shell;
     shell.menu = [this] { return _getMainMenu(); };
     shell.showMainMenu = [this] { o_showMainMenu(); };
@@ -172,52 +173,48 @@ void MainMobilePreview::o_createLevelFlow() {
                                   : state == LevelFlowController::STATE_IN_GAME_MENU ? Place::InGameMenu
                                                                                      : Place::Level);
     };
-    m_levelFlow = std::make_unique<LevelFlowController>(_services(), *m_dialogs, std::move(shell));
+    m_levelFlow = std::make_unique<LevelFlowController>(services, *m_dialogs, std::move(shell));
 }
 
-void MainMobilePreview::o_createTrainings() {
-    m_trainings = std::make_unique<TrainingsController>(*m_playerProfile, *m_guiManager, *m_globalStage, m_runtime,
-                                                        m_rewardedVideo.get(), &m_dialogs->_getNotice());
+void MainMobilePreview::o_createTrainings(const app::AppServices& services) {
+    m_trainings = std::make_unique<TrainingsController>(services, m_rewardedVideo.get(), &m_dialogs->_getNotice());
     TrainingsController& t = *m_trainings;
-    m_conectionStatusRegister._register(&t._getWindowMediator());
+    services.connectionStatus._register(&t._getWindowMediator());
     if (mainMenu::MainMenuMediator* menu = _getMainMenu()) {
         t._addButton({[menu](bool visible) { menu->_achievemetnsButtonVisible(visible); },
                       [menu](bool on) { menu->_achievemetnsButtonLighting(on); },
                       [menu] { menu->_achievemetnsButtonNew(); }});
-        menu->SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
+        m_connections += menu->SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.connect([this] { m_trainings->_open(); });
     }
     popUp::PopUpInGameMenu& pause = m_dialogs->_getInGameMenu();
     popUp::PopUpLevelCompleted& result = m_dialogs->_getLevelCompleted();
     for (achievements::ButtonMorviAchievemets* b : {&pause._getAchievementsButton(), &result._getAchievementsButton()})
         t._addButton({[b](bool visible) { b->_achievementsButtonVisible(visible); },
                       [b](bool on) { b->_achievemetnsButtonLighting(on); }, [b] { b->_achievemetnsButtonNew(); }});
-    pause.SIGNAL_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
-    result.SIGNAL_OPEN_ACHIEVEMETNS.add([this] { m_trainings->_open(); });
+    m_connections += pause.SIGNAL_OPEN_ACHIEVEMETNS.connect([this] { m_trainings->_open(); });
+    m_connections += result.SIGNAL_OPEN_ACHIEVEMETNS.connect([this] { m_trainings->_open(); });
     m_dialogs->_register("PopUpGlobalAchievements", t._getWindow(), [&t] { t._close(); });
     m_dialogs->_register("PopUpGAchBasicInfo", t._getBasicInfo(), [&t] { t._getBasicInfo()._activate(false); });
     m_dialogs->_register("PopUpGAchSprintInfo", t._getSprintInfo(), [&t] { t._getSprintInfo()._activate(false); });
     t._initAfterEvents();
 }
 
-void MainMobilePreview::o_createEconomy() {
+void MainMobilePreview::o_createEconomy(const app::AppServices& services) {
     m_economy = std::make_unique<EconomyController>(
-        m_runtime, *m_ads, *m_playerProfile, *m_guiManager, *m_globalStage,
-        EconomyController::_worldIds(*m_mainDatabase),
-        EconomyController::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }},
-        [this] { return dynamic_cast<ingame::InGameGUI*>(m_gameCoreMediator->_getInGameGui()); },
+        services, *m_ads, EconomyController::Pause{[this] { o_deactivate(); }, [this] { o_activated(); }},
         [this](const std::string& world, std::int32_t type, double left) {
             if (mainMenu::MainMenuMediator* menu = _getMainMenu()) menu->_setLockTime(world, type, left);
         },
         &m_dialogs->_getNotice());
     EconomyController& e = *m_economy;
-    e._setAdFree(m_playerProfile->_getGlobalPayment());
+    e._setAdFree(services.profile._getGlobalPayment());
     e._getAdvertisement()._setConectionStatus(m_online);
     e._getWorldTimeLock()._setConectionStatus(m_online);
-    m_conectionStatusRegister._register(&e._getAdvertisement());
-    m_conectionStatusRegister._register(&e._getWorldTimeLock());
+    services.connectionStatus._register(&e._getAdvertisement());
+    services.connectionStatus._register(&e._getWorldTimeLock());
     e._gateInterstitials(m_dialogs->_getInGameMenu(), m_dialogs->_getClose());
     if (mainMenu::MainMenuMediator* menu = _getMainMenu())
-        menu->SIGNAL_POP_UP_SHOP_SKIN.add([this] { m_economy->_openShop(); });
+        m_connections += menu->SIGNAL_POP_UP_SHOP_SKIN.connect([this] { m_economy->_openShop(); });
     m_dialogs->_register("PopUpShop", e._getShop(), [&e] { e._getShop()._backClick(); });
     m_dialogs->_register("PopUpOffer", e._getPopUpOffer(), [&e] { e._getPopUpOffer()._backClick(); });
     // The collected video bubble offers the rewarded video, or says there is none.
@@ -232,49 +229,51 @@ void MainMobilePreview::o_createEconomy() {
 
 void MainMobilePreview::o_created_completed_MainDatabase_Profile_MainMenuMediator() {
     MainAbstract::o_created_completed_MainDatabase_Profile_MainMenuMediator();
-    playerProfile::GoldLogic::_setDefaultCoins(m_playerProfile->_getPlayerSoftCurrency());
-    if (m_gameCoreMediator && m_inGameHudController && m_tutorialViewPort)
-        m_levelProgressController = std::make_unique<LevelProgressController>(
-            *m_gameCoreMediator, *m_playerProfile, *m_guiManager, *m_globalStage, *m_tutorialViewPort,
-            *m_inGameHudController, [this] { return m_runtime.getTimer(); });
+    const app::AppServices services = _services();
+    playerProfile::GoldLogic::_setDefaultCoins(services.profile._getPlayerSoftCurrency());
+    if (m_inGameHudController)
+        m_levelProgressController = std::make_unique<LevelProgressController>(services, *m_inGameHudController);
     // Every change of the balance is written back to the profile.
-    m_coinsSlot = playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.add([this](std::int32_t balance) {
-        if (m_playerProfile) m_playerProfile->_setPlayerSoftCurrency(balance);
-        GameEvents::_emit("coins", {{"balance", balance}});
-    });
-    o_wireMenus();
+    m_connections += playerProfile::GoldLogic::SIGNAL_SOFT_CURRENCY_VALUE_CHANGED.connect(
+        [&profile = services.profile](std::int32_t balance) {
+            profile._setPlayerSoftCurrency(balance);
+            GameEvents::_emit("coins", {{"balance", balance}});
+        });
+    o_wireMenus(services);
 }
 
-void MainMobilePreview::o_wireMenus() {
+void MainMobilePreview::o_wireMenus(const app::AppServices& services) {
     mainMenu::MainMenuMediator* menu = _getMainMenu();
     if (!menu) return;
-    menu->SIGNAL_START_LEVEL_ID.add([this](const std::string& id) { m_levelFlow->_startLevelFromMenu(id); });
-    menu->SIGNAL_BUY_WORLD.add([this](const std::string& id) { m_levelFlow->_buyWorld(id); });
-    menu->SIGNAL_POP_UP_COMMING_SOON.add([this] { m_dialogs->_getComingSoon()._activate(true); });
-    menu->SIGNAL_PLAY_VIDEO.add([this](bool playing) {
-        GameEvents::_emit("video", {{"playing", playing}});
-        // No tap reaches the menus while the story plays; sound and banner wait.
-        m_globalStage->_disableCallbacks(playing);
-        if (m_guiNode) m_guiNode->visible(!playing);
-        if (auto* sound = soundEngine::SoundModel::_getInstance()) {
-            if (playing) {
-                sound->_getSoundEngine()._pause();
-                sound->_getMusicEngine()._pauseCurrentPlaylist();
-            } else {
-                sound->_getSoundEngine()._continue();
-                sound->_getMusicEngine()._continueOrPlay();
+    m_connections +=
+        menu->SIGNAL_START_LEVEL_ID.connect([this](const std::string& id) { m_levelFlow->_startLevelFromMenu(id); });
+    m_connections += menu->SIGNAL_BUY_WORLD.connect([this](const std::string& id) { m_levelFlow->_buyWorld(id); });
+    m_connections += menu->SIGNAL_POP_UP_COMMING_SOON.connect([this] { m_dialogs->_getComingSoon()._activate(true); });
+    m_connections +=
+        menu->SIGNAL_PLAY_VIDEO.connect([this, &hub = services.hub, &gui = services.guiNode](bool playing) {
+            GameEvents::_emit("video", {{"playing", playing}});
+            // No tap reaches the menus while the story plays; sound and banner wait.
+            hub._disableCallbacks(playing);
+            gui.visible(!playing);
+            if (auto* sound = soundEngine::SoundModel::_getInstance()) {
+                if (playing) {
+                    sound->_getSoundEngine()._pause();
+                    sound->_getMusicEngine()._pauseCurrentPlaylist();
+                } else {
+                    sound->_getSoundEngine()._continue();
+                    sound->_getMusicEngine()._continueOrPlay();
+                }
             }
-        }
-        // The banner that stood before the story comes back after it.
-        if (!m_adsManager || !m_ads) return;
-        if (playing) {
-            m_bannerBeforeVideo = m_ads->bannerVisible();
-            m_adsManager->_hideBanner();
-        } else if (m_bannerBeforeVideo) {
-            m_bannerBeforeVideo = false;
-            o_showBanner();
-        }
-    });
+            // The banner that stood before the story comes back after it.
+            if (!m_adsManager || !m_ads) return;
+            if (playing) {
+                m_bannerBeforeVideo = m_ads->bannerVisible();
+                m_adsManager->_hideBanner();
+            } else if (m_bannerBeforeVideo) {
+                m_bannerBeforeVideo = false;
+                o_showBanner();
+            }
+        });
     // News and coupons are not built: their requests go unanswered.
 }
 
@@ -285,18 +284,19 @@ void MainMobilePreview::o_completedLoadings() {
         m_connectionChecked = true;
         m_connection->_checkConnection();
     }
-    o_createCornerButtons();
+    const app::AppServices services = _services();
+    o_createCornerButtons(services);
     m_backKey = std::make_unique<BackKeyController>(*m_dialogs, *m_levelFlow, m_inGameHudController.get(),
                                                     [this] { return _getMainMenu(); });
-    if (const auto mode = m_playerProfile->_getSoundModel()) m_soundModel->_setMode(*mode);
+    if (const auto mode = services.profile._getSoundModel()) services.sound._setMode(*mode);
     MainAbstract::o_completedLoadings();
 }
 
-void MainMobilePreview::o_createCornerButtons() {
-    m_coinCounter = std::make_unique<CoinCounterController>(*m_guiManager, *m_globalStage);
-    m_cornerButtons = std::make_unique<CornerButtonsController>(
-        *m_guiManager, *m_globalStage, m_runtime, *m_playerProfile, *m_soundModel, [this](const std::string& id) {
-            m_localStorage->_setLanguage(id);
+void MainMobilePreview::o_createCornerButtons(const app::AppServices& services) {
+    m_coinCounter = std::make_unique<CoinCounterController>(services);
+    m_cornerButtons =
+        std::make_unique<CornerButtonsController>(services, [this, &stores = services.stores](const std::string& id) {
+            stores._setLanguage(id);
             m_currentLngId = id;
         });
     popUp::PopUpLocalization& languages = m_cornerButtons->_getPopUp();

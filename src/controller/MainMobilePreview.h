@@ -29,6 +29,7 @@
 #include "platform/runtime/ScriptPlayer.h"
 #include "platform/services/Ads.h"
 #include "platform/services/LocalNotifications.h"
+#include "platform/signals/ConnectionList.h"
 #include "utils/connection/IInternetConnection.h"
 
 namespace morvi::controller {
@@ -93,14 +94,14 @@ protected:
 private:
     static const Host& o_settings(const Host& host);
     // The start-up steps' parts, in the order they run.
-    void o_wireAds();
-    void o_createDialogs();
-    void o_createLevelFlow();
-    void o_createTrainings();
-    void o_createEconomy();
-    void o_wireMenus();
+    void o_wireAds(const app::AppServices& services);
+    void o_createDialogs(const app::AppServices& services);
+    void o_createLevelFlow(const app::AppServices& services);
+    void o_createTrainings(const app::AppServices& services);
+    void o_createEconomy(const app::AppServices& services);
+    void o_wireMenus(const app::AppServices& services);
     // The corner buttons and the coin counter, at start-up step 8.
-    void o_createCornerButtons();
+    void o_createCornerButtons(const app::AppServices& services);
     // A "screen" event whenever the shown menu changes screen.
     void o_watchScreen();
     // The current playlist paused, the given one made current and continued.
@@ -126,7 +127,6 @@ private:
     // The progress gates, tutorials and the solution payment; after the profile.
     std::unique_ptr<LevelProgressController> m_levelProgressController;
     std::unique_ptr<ingame::MouseCursor> m_mouseCursor;
-    platform::SlotId m_coinsSlot = 0;
     std::unique_ptr<DialogsController> m_dialogs;
     std::unique_ptr<LeaderBoardController> m_leaderBoardController;
     std::unique_ptr<LevelFlowController> m_levelFlow;
@@ -141,6 +141,8 @@ private:
     std::unique_ptr<graphics::Foreground> m_foreground;
     // What a developer view made, kept for the whole run.
     std::shared_ptr<void> m_demoView;
+    // Last: they end before everything their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

@@ -22,16 +22,14 @@ const app::MainAbstract::Host& MainMobileRelease::o_settings(const Host& host) {
 MainMobileRelease::MainMobileRelease(const Host& host) : MainMobilePreview(o_settings(host)) {
     m_keySlot = m_runtime.stage()
                     .events(platform::StageEvent::KEY_DOWN)
-                    .add([this](const platform::StageEvent& event) { o_onKeyDown(event); });
+                    .connect([this](const platform::StageEvent& event) { o_onKeyDown(event); });
     // Closing the window is quitting: the stores are written before the runtime ends.
-    m_exitingSlot = m_runtime.exiting.add([this] { _quitNow(); });
+    m_exitingSlot = m_runtime.exiting.connect([this] { _quitNow(); });
     Constants::_PARALER_LOAD_ATLAS = 2;
     Constants::_PARALER_LOAD_ATLAS_TIMEOUT = 60;
 }
 
 MainMobileRelease::~MainMobileRelease() {
-    m_runtime.stage().events(platform::StageEvent::KEY_DOWN).remove(m_keySlot);
-    m_runtime.exiting.remove(m_exitingSlot);
     if (m_exitTimer) m_runtime.clearTimeout(m_exitTimer);
 }
 

@@ -7,6 +7,7 @@
 
 #include "controller/MainMobilePreview.h"
 #include "platform/runtime/StageEvent.h"
+#include "platform/signals/Connection.h"
 
 namespace morvi::controller {
 
@@ -31,10 +32,10 @@ protected:
 private:
     static const Host& o_settings(const Host& host);
 
-    platform::SlotId m_keySlot = 0;
-    platform::SlotId m_exitingSlot = 0;
     platform::TimerId m_exitTimer = 0;
     bool m_exitScheduled = false;
+    // Last: they end before what their listeners use.
+    platform::Connection m_keySlot, m_exitingSlot;
 };
 
 }  // namespace morvi::controller

@@ -4,23 +4,15 @@ namespace morvi::controller {
 
 using popUp::InfoBoxStars;
 
-ResultInfoBoxesController::ResultInfoBoxesController(gui::GUIManager& guiManager,
-                                                     foundation::IGlobalStage& globalStage,
+ResultInfoBoxesController::ResultInfoBoxesController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                                                      mainMenu::MainMenuInGameMediator& inGameMenu,
                                                      popUp::PopUpLevelCompleted& dialog)
-    : m_inGameMenu(inGameMenu),
-      m_dialog(dialog),
+    : m_dialog(dialog),
       m_stars(guiManager, globalStage),
       m_goldFish(guiManager, globalStage, InfoBoxStars::GOLD_FISH_TITLE, InfoBoxStars::GOLD_FISH_TEXT) {
-    m_starsSlot = m_inGameMenu.SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS.add([this] { _showStars(); });
-    m_goldFishSlot = m_inGameMenu.SIGNAL_SHOW_INFOBOX_GOLD_FISH.add([this] { _showGoldFish(); });
-    m_hideSlot = m_inGameMenu.SIGNAL_HIDE_INFOBOX.add([this] { _hide(); });
-}
-
-ResultInfoBoxesController::~ResultInfoBoxesController() {
-    m_inGameMenu.SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS.remove(m_starsSlot);
-    m_inGameMenu.SIGNAL_SHOW_INFOBOX_GOLD_FISH.remove(m_goldFishSlot);
-    m_inGameMenu.SIGNAL_HIDE_INFOBOX.remove(m_hideSlot);
+    m_connections += inGameMenu.SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS.connect([this] { _showStars(); });
+    m_connections += inGameMenu.SIGNAL_SHOW_INFOBOX_GOLD_FISH.connect([this] { _showGoldFish(); });
+    m_connections += inGameMenu.SIGNAL_HIDE_INFOBOX.connect([this] { _hide(); });
 }
 
 void ResultInfoBoxesController::_showStars() {

@@ -8,6 +8,7 @@
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
 #include "mainMenu/MainMenuInGameMediator.h"
+#include "platform/signals/ConnectionList.h"
 #include "popUp/InfoBoxStars.h"
 #include "popUp/PopUpLevelCompleted.h"
 
@@ -18,7 +19,6 @@ public:
     // Everything must outlive the controller.
     ResultInfoBoxesController(gui::GUIManager& guiManager, foundation::IGlobalStage& globalStage,
                               mainMenu::MainMenuInGameMediator& inGameMenu, popUp::PopUpLevelCompleted& dialog);
-    ~ResultInfoBoxesController();
     ResultInfoBoxesController(const ResultInfoBoxesController&) = delete;
     ResultInfoBoxesController& operator=(const ResultInfoBoxesController&) = delete;
 
@@ -32,11 +32,11 @@ public:
     popUp::InfoBoxStars& _getGoldFish() { return m_goldFish; }
 
 private:
-    mainMenu::MainMenuInGameMediator& m_inGameMenu;
     popUp::PopUpLevelCompleted& m_dialog;
     popUp::InfoBoxStars m_stars;
     popUp::InfoBoxStars m_goldFish;
-    platform::SlotId m_starsSlot = 0, m_goldFishSlot = 0, m_hideSlot = 0;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

@@ -4,13 +4,11 @@ namespace morvi::controller {
 
 RewardedVideoAds::RewardedVideoAds(economy::AdsManager& ads, platform::Runtime& runtime, Pause pause)
     : m_ads(ads), m_runtime(runtime), m_pause(std::move(pause)) {
-    m_readySlot = m_ads._signalVideoReady.add([this] { m_ready.dispatch(); });
-    m_completedSlot = m_ads._signalVideoCompleted.add([this] { o_completed(); });
+    m_connections += platform::relay(m_ads._signalVideoReady, m_ready);
+    m_connections += m_ads._signalVideoCompleted.connect([this] { o_completed(); });
 }
 
 RewardedVideoAds::~RewardedVideoAds() {
-    m_ads._signalVideoReady.remove(m_readySlot);
-    m_ads._signalVideoCompleted.remove(m_completedSlot);
     if (m_resumeTimer) m_runtime.clearTimeout(m_resumeTimer);
 }
 

@@ -11,6 +11,7 @@
 #include "economy/AdsManager.h"
 #include "interfaces/IRewardedVideo.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 
 namespace morvi::controller {
 
@@ -50,7 +51,8 @@ private:
     platform::TimerId m_resumeTimer = 0;
     platform::Signal<> m_ready, m_completed;
     platform::Signal<const void*> m_requested;
-    platform::SlotId m_readySlot = 0, m_completedSlot = 0;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

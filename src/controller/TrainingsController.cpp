@@ -22,16 +22,14 @@ TrainingsController::TrainingsController(playerProfile::PlayerProfile& profile, 
     o_subscribeDialogs();
 }
 
-TrainingsController::~TrainingsController() {
-    m_window->SIGNAL_CLICK_CLOSE.remove(m_closeSlot);
-    m_basicInfo->SIGNAL_CLICK.remove(m_basicSlot);
-    m_sprintInfo->SIGNAL_CLICK.remove(m_sprintSlot);
-}
+TrainingsController::TrainingsController(const app::AppServices& services, interfaces::IRewardedVideo* rewardedVideo,
+                                         popUp::PopUpNotice* notice)
+    : TrainingsController(services.profile, services.gui, services.hub, services.runtime, rewardedVideo, notice) {}
 
 void TrainingsController::_addButton(Button button) { m_buttons.push_back(std::move(button)); }
 
 void TrainingsController::o_subscribeRules() {
-    m_rules.SIGNAL_SHOW_ACHIEVEMENTS_BUTTONS.add([this](bool firstTime) {
+    m_connections += m_rules.SIGNAL_SHOW_ACHIEVEMENTS_BUTTONS.connect([this](bool firstTime) {
         o_buttonsVisible(true);
         m_windowMediator->_achievementsEnabled(true);
         // Lit until the window is next opened.
@@ -39,11 +37,11 @@ void TrainingsController::o_subscribeRules() {
         m_litUntilOpened = true;
         o_buttonsLighting(true);
     });
-    m_rules.SIGNAL_HIDE_ACHIEVEMENTS_BUTTONS.add([this] {
+    m_connections += m_rules.SIGNAL_HIDE_ACHIEVEMENTS_BUTTONS.connect([this] {
         o_buttonsVisible(false);
         m_windowMediator->_achievementsEnabled(false);
     });
-    m_rules.SIGNAL_ACHIEVEMENT_COMPLETED.add([this](const std::string& id) {
+    m_connections += m_rules.SIGNAL_ACHIEVEMENT_COMPLETED.connect([this](const std::string& id) {
         m_marker._setNewAchievement(id);
         for (const Button& b : m_buttons)
             if (b.newOne) b.newOne();
@@ -56,17 +54,17 @@ void TrainingsController::o_subscribeRules() {
 }
 
 void TrainingsController::o_subscribeMarker() {
-    m_marker.SIGNAL_START_LIGHTING.add([this](const std::string& id) {
+    m_connections += m_marker.SIGNAL_START_LIGHTING.connect([this](const std::string& id) {
         m_windowMediator->_setLastNewAchievement(id);
         o_buttonsLighting(true);
     });
-    m_marker.SIGNAL_END_LIGHTING.add([this](const std::string&) { o_buttonsLighting(false); });
+    m_connections += m_marker.SIGNAL_END_LIGHTING.connect([this](const std::string&) { o_buttonsLighting(false); });
 }
 
 void TrainingsController::o_subscribeDialogs() {
-    m_closeSlot = m_window->SIGNAL_CLICK_CLOSE.add([this] { _close(); });
-    m_basicSlot = m_basicInfo->SIGNAL_CLICK.add([this] { m_basicInfo->_activate(false); });
-    m_sprintSlot = m_sprintInfo->SIGNAL_CLICK.add([this] { m_sprintInfo->_activate(false); });
+    m_connections += m_window->SIGNAL_CLICK_CLOSE.connect([this] { _close(); });
+    m_connections += m_basicInfo->SIGNAL_CLICK.connect([this] { m_basicInfo->_activate(false); });
+    m_connections += m_sprintInfo->SIGNAL_CLICK.connect([this] { m_sprintInfo->_activate(false); });
 }
 
 void TrainingsController::_initAfterEvents() {

@@ -17,10 +17,12 @@
 #include "achievements/PopUpGAchBasicInfo.h"
 #include "achievements/PopUpGAchSprintInfo.h"
 #include "achievements/PopUpGlobalAchievements.h"
+#include "app/AppServices.h"
 #include "foundation/IGlobalStage.h"
 #include "gui/GUIManager.h"
 #include "interfaces/IRewardedVideo.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/PlayerProfile.h"
 #include "popUp/PopUpNotice.h"
 
@@ -43,7 +45,8 @@ public:
     TrainingsController(playerProfile::PlayerProfile& profile, gui::GUIManager& gui, foundation::IGlobalStage& hub,
                         platform::Runtime& runtime, interfaces::IRewardedVideo* rewardedVideo,
                         popUp::PopUpNotice* notice = nullptr);
-    ~TrainingsController();
+    TrainingsController(const app::AppServices& services, interfaces::IRewardedVideo* rewardedVideo,
+                        popUp::PopUpNotice* notice = nullptr);
     TrainingsController(const TrainingsController&) = delete;
     TrainingsController& operator=(const TrainingsController&) = delete;
 
@@ -88,7 +91,8 @@ private:
     std::unique_ptr<achievements::GlobalAchievementsPopUpMediator> m_windowMediator;
     std::vector<Button> m_buttons;
     bool m_litUntilOpened = false;
-    platform::SlotId m_closeSlot = 0, m_basicSlot = 0, m_sprintSlot = 0;
+    // Last: they end before what their listeners use.
+    platform::ConnectionList m_connections;
 };
 
 }  // namespace morvi::controller

@@ -3,14 +3,12 @@
 namespace morvi::economy {
 
 AdsManager::AdsManager(platform::Ads& ads) : m_ads(ads) {
-    m_readySlot = m_ads.videoReady.add([this] { _signalVideoReady.dispatch(); });
-    m_completedSlot = m_ads.videoCompleted.add([this] { _signalVideoCompleted.dispatch(); });
+    m_readySlot = relay(m_ads.videoReady, _signalVideoReady);
+    m_completedSlot = relay(m_ads.videoCompleted, _signalVideoCompleted);
     s_instance = this;
 }
 
 AdsManager::~AdsManager() {
-    m_ads.videoReady.remove(m_readySlot);
-    m_ads.videoCompleted.remove(m_completedSlot);
     if (s_instance == this) s_instance = nullptr;
 }
 

@@ -41,8 +41,8 @@ private:
     bool m_bannersEnabled = true;
     bool m_adFree = false;
     bool m_online = false;
-    platform::SlotId m_readySlot = 0;
-    platform::SlotId m_completedSlot = 0;
+    platform::Connection m_readySlot;
+    platform::Connection m_completedSlot;
 };
 
 }  // namespace morvi::economy

@@ -7,11 +7,10 @@ namespace morvi::economy {
 
 AdvertisementMediator::AdvertisementMediator(platform::Runtime& runtime, platform::Ads& ads)
     : m_runtime(runtime), m_ads(ads) {
-    m_closedSlot = m_ads.interstitialClosed.add([this] { o_closed(); });
+    m_closedSlot = m_ads.interstitialClosed.connect([this] { o_closed(); });
 }
 
 AdvertisementMediator::~AdvertisementMediator() {
-    m_ads.interstitialClosed.remove(m_closedSlot);
     if (m_finishTimer) m_runtime.clearTimeout(m_finishTimer);
 }
 

@@ -50,8 +50,8 @@ private:
     bool m_online = false;
     bool m_adFree = false;
     bool m_showing = false;
-    platform::SlotId m_closedSlot = 0;
     platform::TimerId m_finishTimer = 0;
+    platform::Connection m_closedSlot;
 };
 
 }  // namespace morvi::economy

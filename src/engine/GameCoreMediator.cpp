@@ -94,11 +94,11 @@ void GameCoreMediator::o_wireHUD() {
     hud.SIGNAL_SUPERWEAPON_ON_GRID.add([this](std::int32_t x, std::int32_t y, std::int32_t id) {
         m_gameSuperWeaponLogic->_createSuperWeapon(x, y, id);
     });
-    hud.SIGNAL_SHOW_SOLUTION.add([this](const std::string& priceId) { SIGNAL_SHOW_SOLUTION.dispatch(priceId); });
-    hud.SIGNAL_NO_GOLD_ON_SUPERWEAPON.add([this](std::int32_t price) { SIGNAL_NO_GOLD_ON_SUPERWEAPON.dispatch(price); });
-    hud.SIGNAL_SHOW_INFOBOX_GOLD_FISH.add([this](bool show) { SIGNAL_SHOW_INFOBOX_GOLD_FISH.dispatch(show); });
-    hud.SIGNAL_SHOW_INFOBOX_LIFES.add([this](bool show) { SIGNAL_SHOW_INFOBOX_LIFES.dispatch(show); });
-    hud.SIGNAL_HIDE_INFOBOX.add([this] { SIGNAL_HIDE_INFOBOX.dispatch(); });
+    m_relays += relay(hud.SIGNAL_SHOW_SOLUTION, SIGNAL_SHOW_SOLUTION);
+    m_relays += relay(hud.SIGNAL_NO_GOLD_ON_SUPERWEAPON, SIGNAL_NO_GOLD_ON_SUPERWEAPON);
+    m_relays += relay(hud.SIGNAL_SHOW_INFOBOX_GOLD_FISH, SIGNAL_SHOW_INFOBOX_GOLD_FISH);
+    m_relays += relay(hud.SIGNAL_SHOW_INFOBOX_LIFES, SIGNAL_SHOW_INFOBOX_LIFES);
+    m_relays += relay(hud.SIGNAL_HIDE_INFOBOX, SIGNAL_HIDE_INFOBOX);
 }
 
 void GameCoreMediator::_setLevel(Level level, const std::string& currentLevelID) {

@@ -16,6 +16,7 @@
 #include "engine/ResaultSteps.h"
 #include "engine/core/GameEngine.h"
 #include "engine/core/level/LevelFile.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::platform {
@@ -124,6 +125,7 @@ private:
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
     ResaultSteps m_resaultNode;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::engine

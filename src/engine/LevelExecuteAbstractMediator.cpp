@@ -18,21 +18,15 @@ using foundation::ProgressStatus;
 
 LevelExecuteAbstractMediator::LevelExecuteAbstractMediator(GameCoreMediator& gameCoreMediator)
     : m_gameCoreMediator(gameCoreMediator) {
-    m_completedSlot = m_gameCoreMediator.SIGNAL_LEVEL_COMPLETED.add(
+    m_completedSlot = m_gameCoreMediator.SIGNAL_LEVEL_COMPLETED.connect(
         [this](bool victory, const std::string& rank) { o_levelCompleted(victory, rank); });
-    m_readySlot = m_gameCoreMediator.SIGNAL_LEVEL_READY.add(
+    m_readySlot = m_gameCoreMediator.SIGNAL_LEVEL_READY.connect(
         [this] { SIGNAL_LEVEL_START.dispatch(m_currentLevelID.value_or(std::string())); });
-    m_preparingSlot = m_gameCoreMediator.SIGNAL_LEVEL_PREPARING.add([this](const std::string& levelID) {
+    m_preparingSlot = m_gameCoreMediator.SIGNAL_LEVEL_PREPARING.connect([this](const std::string& levelID) {
         // A new attempt: its result is still to come.
         m_resultReported = false;
         SIGNAL_LEVEL_PREPARING.dispatch(levelID);
     });
-}
-
-LevelExecuteAbstractMediator::~LevelExecuteAbstractMediator() {
-    m_gameCoreMediator.SIGNAL_LEVEL_COMPLETED.remove(m_completedSlot);
-    m_gameCoreMediator.SIGNAL_LEVEL_READY.remove(m_readySlot);
-    m_gameCoreMediator.SIGNAL_LEVEL_PREPARING.remove(m_preparingSlot);
 }
 
 void LevelExecuteAbstractMediator::_initMainMenu(loaders::MainDataBase& mainDatabase,

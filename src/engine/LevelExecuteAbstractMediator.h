@@ -45,7 +45,7 @@ public:
 
     // The game-core mediator must outlive this object.
     explicit LevelExecuteAbstractMediator(GameCoreMediator& gameCoreMediator);
-    virtual ~LevelExecuteAbstractMediator();
+    virtual ~LevelExecuteAbstractMediator() = default;
     LevelExecuteAbstractMediator(const LevelExecuteAbstractMediator&) = delete;
     LevelExecuteAbstractMediator& operator=(const LevelExecuteAbstractMediator&) = delete;
 
@@ -85,9 +85,9 @@ private:
     std::string m_currentFileName;
     Golds m_addGold;
     bool m_resultReported = false;
-    platform::SlotId m_completedSlot = 0;
-    platform::SlotId m_readySlot = 0;
-    platform::SlotId m_preparingSlot = 0;
+    platform::Connection m_completedSlot;
+    platform::Connection m_readySlot;
+    platform::Connection m_preparingSlot;
 };
 
 }  // namespace morvi::engine

@@ -10,7 +10,7 @@ namespace morvi::foundation {
 
 GlobalStage::GlobalStage(platform::Stage* stage) : m_stage(stage) {
     if (!stage) throw std::invalid_argument("stage is null");
-    m_frameListener = m_stage->enterFrame().add([this] { m_onEnterFrame.dispatch(); });
+    m_frameListener = relay(m_stage->enterFrame(), m_onEnterFrame);
 }
 
 GlobalStage::~GlobalStage() { _dispose(); }
@@ -21,7 +21,7 @@ void GlobalStage::_addEventListener(const std::string& type, const EventCallback
     list.push_back(callback);
     if (!m_platformListeners.contains(type)) {
         m_platformListeners[type] =
-            m_stage->events(type).add([this, type](const platform::StageEvent& e) { o_dispatch(type, e); });
+            m_stage->events(type).connect([this, type](const platform::StageEvent& e) { o_dispatch(type, e); });
     }
 }
 
@@ -34,11 +34,7 @@ void GlobalStage::_removeEventListener(const std::string& type, const EventCallb
     list.erase(found);
     if (!list.empty()) return;
     m_callbacks.erase(it);
-    auto listener = m_platformListeners.find(type);
-    if (listener != m_platformListeners.end()) {
-        if (m_stage) m_stage->events(type).remove(listener->second);
-        m_platformListeners.erase(listener);
-    }
+    m_platformListeners.erase(type);
 }
 
 void GlobalStage::o_dispatch(const std::string& type, const platform::StageEvent& event) {
@@ -71,12 +67,9 @@ void GlobalStage::_stageFocus(platform::InteractiveObject* object) {
 void GlobalStage::_dispose() {
     if (m_disposed) return;
     m_disposed = true;
-    if (m_stage) {
-        m_stage->enterFrame().remove(m_frameListener);
-        for (const auto& [type, id] : m_platformListeners) m_stage->events(type).remove(id);
-    }
-    m_stage = nullptr;
+    m_frameListener.disconnect();
     m_platformListeners.clear();
+    m_stage = nullptr;
     m_callbacks.clear();
     m_onEnterFrame.removeAll();
 }

@@ -42,9 +42,9 @@ private:
     bool m_muted = false;
     bool m_disposed = false;
     EnterFrameSignal m_onEnterFrame;
-    platform::SlotId m_frameListener = 0;
     std::map<std::string, std::vector<EventCallback>> m_callbacks;
-    std::map<std::string, platform::SlotId> m_platformListeners;
+    platform::Connection m_frameListener;
+    std::map<std::string, platform::Connection> m_platformListeners;
 };
 
 }  // namespace morvi::foundation

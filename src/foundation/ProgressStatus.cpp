@@ -8,4 +8,8 @@ bool ProgressStatus::_isLevelStatus(std::string_view word) {
 
 bool ProgressStatus::_isWorldStatus(std::string_view word) { return _isLevelStatus(word) || word == COMING_SOON; }
 
+bool ProgressStatus::_isRank(std::string_view word) {
+    return word == "none" || word == "ach1" || word == "ach2" || word == "ach3" || word == "ach4";
+}
+
 }  // namespace morvi::foundation

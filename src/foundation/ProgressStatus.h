@@ -21,6 +21,8 @@ public:
     // A level holds one of the first four; a world may also be coming soon.
     static bool _isLevelStatus(std::string_view word);
     static bool _isWorldStatus(std::string_view word);
+    // A level's rank: "none", or "ach1" (one star) to "ach4" (three and the gold fish).
+    static bool _isRank(std::string_view word);
 };
 
 }  // namespace morvi::foundation

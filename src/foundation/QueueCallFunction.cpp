@@ -17,13 +17,12 @@ void QueueCallFunction::_addFunctionCall(std::function<void(const platform::Valu
 }
 
 void QueueCallFunction::_activate() {
-    if (m_frameHandler == 0 && m_frameSource) m_frameHandler = m_frameSource->enterFrame().add([] { o_onFrame(); });
+    if (!m_frameHandler.connected() && m_frameSource) m_frameHandler = m_frameSource->enterFrame().connect([] { o_onFrame(); });
     m_updating = true;
 }
 
 void QueueCallFunction::_deactivate() {
-    if (m_frameHandler != 0 && m_frameSource) m_frameSource->enterFrame().remove(m_frameHandler);
-    m_frameHandler = 0;
+    m_frameHandler.disconnect();
     m_updating = false;
 }
 
@@ -37,10 +36,9 @@ void QueueCallFunction::_executeCurrentFunction() {
 }
 
 void QueueCallFunction::_setFrameSource(platform::Stage* stage) {
-    if (m_frameHandler != 0 && m_frameSource) m_frameSource->enterFrame().remove(m_frameHandler);
-    m_frameHandler = 0;
+    m_frameHandler.disconnect();
     m_frameSource = stage;
-    if (m_updating && m_frameSource) m_frameHandler = m_frameSource->enterFrame().add([] { o_onFrame(); });
+    if (m_updating && m_frameSource) m_frameHandler = m_frameSource->enterFrame().connect([] { o_onFrame(); });
 }
 
 void QueueCallFunction::_clear() {

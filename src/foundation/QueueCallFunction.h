@@ -41,7 +41,7 @@ private:
     static inline std::optional<FunctionCall> m_current;
     static inline bool m_updating = false;
     static inline platform::Stage* m_frameSource = nullptr;
-    static inline platform::SlotId m_frameHandler = 0;
+    static inline platform::Connection m_frameHandler;
 };
 
 }  // namespace morvi::foundation

@@ -105,6 +105,10 @@ ScreenMetrics::Result ScreenMetrics::_compute(const Input& in) {
 
 double ScreenMetrics::_cameraZoom() { return Constants::_CAMERA_ZOOM > 0 ? Constants::_CAMERA_ZOOM : 1; }
 
+double ScreenMetrics::_stageDesignWidth() { return Constants::_STAGE_WIDTH * _cameraZoom(); }
+
+double ScreenMetrics::_stageDesignHeight() { return Constants::_STAGE_HEIGHT * _cameraZoom(); }
+
 double ScreenMetrics::_windowDesignHeight() {
     return std::max(Constants::_STAGE_HEIGHT_REAL, Constants::_STAGE_HEIGHT) * _cameraZoom();
 }

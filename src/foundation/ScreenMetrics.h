@@ -71,6 +71,10 @@ public:
     // The camera zoom start-up worked out, or 1 before it did: what a screen
     // divides or multiplies by without ever meeting a zero.
     static double _cameraZoom();
+    // The stage's size in design pixels (stage times zoom): what a screen
+    // spans or centres on, never zero-sized from a zoom not yet worked out.
+    static double _stageDesignWidth();
+    static double _stageDesignHeight();
 
     // The whole drawing area's height in design pixels, the strip an advert
     // banner may keep below the stage included: what a full-window dim, catcher

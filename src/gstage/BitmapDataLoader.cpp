@@ -8,7 +8,7 @@ namespace morvi::gstage {
 BitmapDataLoader::BitmapDataLoader(platform::AssetLoader& files, const platform::PictureDecoder& decoder)
     : m_files(files), m_decoder(decoder), m_loader(files) {
     m_loader._loaded().add([this](const std::vector<std::uint8_t>& bytes) { o_decode(bytes); });
-    m_loader._fault().add([this] { m_fault.dispatch(); });
+    m_faultRelay = relay(m_loader._fault(), m_fault);
 }
 
 BitmapDataLoader::~BitmapDataLoader() { o_cancelDecode(); }

@@ -47,6 +47,7 @@ private:
     URLLoader2 m_loader;
     Loaded m_loaded;
     platform::Signal<> m_fault;
+    platform::Connection m_faultRelay;
 };
 
 }  // namespace morvi::gstage

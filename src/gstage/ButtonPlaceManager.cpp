@@ -45,9 +45,9 @@ GuiButton* ButtonPlaceManager::_addRectangle(UserData userdata, std::int32_t wid
     button->_initButton(std::move(userdata), [this](GuiButton& b) { o_removeRectangle(b); });
     button->_setRectangleSize(width, height);
     button->alpha(DEBUG_MODE ? 1 : 0);
-    button->m_downSlot = button->mouseDown().add(
+    button->m_downSlot = button->mouseDown().connect(
         [this, button](const platform::NodeMouseEvent& e) { o_onPress(*button, e); });
-    button->m_upSlot = button->mouseUp().add(
+    button->m_upSlot = button->mouseUp().connect(
         [this, button](const platform::NodeMouseEvent& e) { o_onRelease(*button, e); });
     if (putbackLayer) m_layerManager->_addChildBack(*button);
     else m_layerManager->_addChild(*button);
@@ -55,9 +55,8 @@ GuiButton* ButtonPlaceManager::_addRectangle(UserData userdata, std::int32_t wid
 }
 
 void ButtonPlaceManager::o_removeRectangle(GuiButton& button) {
-    button.mouseDown().remove(button.m_downSlot);
-    button.mouseUp().remove(button.m_upSlot);
-    button.m_downSlot = button.m_upSlot = 0;
+    button.m_downSlot.disconnect();
+    button.m_upSlot.disconnect();
     if (button.parent() != nullptr) button.parent()->removeChild(button);
     m_pool->_setObjectToPool(&button);
 }

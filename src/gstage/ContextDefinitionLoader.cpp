@@ -18,7 +18,7 @@ bool isPlainName(const std::string& name) {
 
 ContextDefinitionLoader::ContextDefinitionLoader(platform::AssetLoader& files) : m_loader(files) {
     m_loader._loaded().add([this](const XmlLoader::Document& document) { o_read(document); });
-    m_loader._fault().add([this] { m_fault.dispatch(); });
+    m_faultRelay = relay(m_loader._fault(), m_fault);
 }
 
 void ContextDefinitionLoader::_load(const std::string& path) {

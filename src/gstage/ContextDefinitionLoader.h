@@ -42,6 +42,7 @@ private:
     std::string m_path;
     Loaded m_loaded;
     platform::Signal<> m_fault;
+    platform::Connection m_faultRelay;
 };
 
 }  // namespace morvi::gstage

@@ -15,22 +15,16 @@ GStageInit::GStageInit(platform::Renderer& renderer, const platform::Runtime& ru
       m_height(heightGstage),
       m_stage(stage) {}
 
-GStageInit::~GStageInit() {
-    m_renderer.failed.remove(m_failedSlot);
-    m_renderer.contextInvalidated.remove(m_invalidatedSlot);
-    m_renderer.initialised.remove(m_initialisedSlot);
-}
-
 void GStageInit::_init() {
-    if (m_initialisedSlot != 0) throw platform::IllegalOperationError("stage start runs once");
+    if (m_initialisedSlot.connected()) throw platform::IllegalOperationError("stage start runs once");
     platform::RendererConfig config;
     config.viewport = platform::IntRect{0, 0, m_width, m_height};
     // The scenery's deep-water dark: what a window margin or a strip no
     // scenery covers shows.
     config.background = BACKGROUND;
-    m_failedSlot = m_renderer.failed.add([](const std::string&) {});
-    m_invalidatedSlot = m_renderer.contextInvalidated.add([] {});
-    m_initialisedSlot = m_renderer.initialised.add([this] { o_onInitialised(); });
+    m_failedSlot = m_renderer.failed.connect([](const std::string&) {});
+    m_invalidatedSlot = m_renderer.contextInvalidated.connect([] {});
+    m_initialisedSlot = m_renderer.initialised.connect([this] { o_onInitialised(); });
     m_renderer.start(config);
 }
 

@@ -24,7 +24,6 @@ public:
     GStageInit(platform::Renderer& renderer, const platform::Runtime& runtime, std::unique_ptr<LayerManager> layerManager,
                std::int32_t tapLayerIndex, std::int32_t widthGstage, std::int32_t heightGstage,
                foundation::IGlobalStage& stage);
-    ~GStageInit();
     GStageInit(const GStageInit&) = delete;
     GStageInit& operator=(const GStageInit&) = delete;
 
@@ -46,9 +45,9 @@ private:
     std::int32_t m_height;
     foundation::IGlobalStage& m_stage;
     std::unique_ptr<GStageII> m_gStage;
-    platform::SlotId m_failedSlot = 0;
-    platform::SlotId m_invalidatedSlot = 0;
-    platform::SlotId m_initialisedSlot = 0;
+    platform::Connection m_failedSlot;
+    platform::Connection m_invalidatedSlot;
+    platform::Connection m_initialisedSlot;
 };
 
 }  // namespace morvi::gstage

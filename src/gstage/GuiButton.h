@@ -50,8 +50,8 @@ private:
     std::unique_ptr<ButtonSignal> m_signalMouseUp;
     bool m_allowedDispatchClick = false;
     // The manager's handlers on the node's pointer signals.
-    platform::SlotId m_downSlot = 0;
-    platform::SlotId m_upSlot = 0;
+    platform::Connection m_downSlot;
+    platform::Connection m_upSlot;
 };
 
 }  // namespace morvi::gstage

@@ -7,7 +7,7 @@ namespace morvi::gstage {
 
 XmlLoader::XmlLoader(platform::AssetLoader& files) : m_loader(files) {
     m_loader._loaded().add([this](const std::vector<std::uint8_t>& bytes) { o_parse(bytes); });
-    m_loader._fault().add([this] { m_fault.dispatch(); });
+    m_faultRelay = relay(m_loader._fault(), m_fault);
 }
 
 void XmlLoader::_loadXml(const std::string& path) { m_loader._load(path); }

@@ -2,19 +2,10 @@
 
 #include "config/BitmapkontextNames.h"
 #include "config/GraphicsDatabase.h"
-#include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/StaticManager.h"
 
 namespace morvi::gui {
-
-namespace {
-
-// The screen in design pixels.
-double screenWidth() { return foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM; }
-double screenHeight() { return foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM; }
-
-}  // namespace
 
 BgPopUp::BgPopUp(std::int32_t layer)
     : m_root(StaticManager::_getSpriteGUI(layer)),
@@ -23,7 +14,7 @@ BgPopUp::BgPopUp(std::int32_t layer)
     m_root->mouseChildren(true);
     m_black->_setPivotOnTextureByPercent(0, 0);
     m_black->mouseEnabled(true);
-    m_black->_width(screenWidth());
+    m_black->_width(foundation::ScreenMetrics::_stageDesignWidth());
     // Over the banner strip below the stage too, so no bright band stays.
     m_black->_height(foundation::ScreenMetrics::_windowDesignHeight());
     m_root->addChild(*m_black);
@@ -41,8 +32,8 @@ BgPopUp::~BgPopUp() {
 }
 
 void BgPopUp::_ligthSize(double lightSize) {
-    const double w = screenWidth();
-    const double h = screenHeight();
+    const double w = foundation::ScreenMetrics::_stageDesignWidth();
+    const double h = foundation::ScreenMetrics::_stageDesignHeight();
     m_glow->_width(w * lightSize);
     m_glow->_height(h * lightSize);
     m_glow->x((w - w * lightSize) / 2);

@@ -33,21 +33,17 @@ Button::Button(gstage::UserData userData, std::int32_t widht, std::int32_t heigh
     m_root->addChild(*m_background->_getGraphics());
     m_root->addChild(*_text);
     m_root->addChild(*area);
-    m_clickSlot = area->mouseClick().add([this](const platform::NodeMouseEvent&) {
+    m_clickSlot = area->mouseClick().connect([this](const platform::NodeMouseEvent&) {
         const gstage::UserData userData = m_userData;
         SIGNAL_CLICK.dispatch(userData);
     });
-    m_overSlot = area->mouseOver().add(
+    m_overSlot = area->mouseOver().connect(
         [this](const platform::NodeMouseEvent&) { tintRgb(*m_background->_getGraphics(), OVER); });
     m_outSlot =
-        area->mouseOut().add([this](const platform::NodeMouseEvent&) { tintRgb(*m_background->_getGraphics(), 1); });
+        area->mouseOut().connect([this](const platform::NodeMouseEvent&) { tintRgb(*m_background->_getGraphics(), 1); });
 }
 
 Button::~Button() {
-    gstage::GSpriteElementary* area = m_buttonArea->_getGraphics();
-    area->mouseClick().remove(m_clickSlot);
-    area->mouseOver().remove(m_overSlot);
-    area->mouseOut().remove(m_outSlot);
     m_root->removeChildren();
     StaticManager::_setSprite(m_root);
 }

@@ -33,7 +33,7 @@ private:
     std::unique_ptr<BorderClassicSkin> m_background;
     std::unique_ptr<ShapeClassic> m_buttonArea;
     gstage::UserData m_userData;
-    platform::SlotId m_clickSlot = 0, m_overSlot = 0, m_outSlot = 0;
+    platform::Connection m_clickSlot, m_overSlot, m_outSlot;
 };
 
 }  // namespace morvi::gui

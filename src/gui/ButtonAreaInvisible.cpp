@@ -10,7 +10,7 @@ ButtonAreaInvisible::ButtonAreaInvisible(gstage::UserData userData, std::int32_t
       m_area(std::make_unique<ShapeClassic>(widht, height)),
       m_userData(std::move(userData)) {
     gstage::GSpriteElementary* g = m_area->_getGraphics();
-    m_clickSlot = g->mouseClick().add([this](const platform::NodeMouseEvent&) { SIGNAL_CLICK.dispatch(m_userData); });
+    m_clickSlot = g->mouseClick().connect([this](const platform::NodeMouseEvent&) { SIGNAL_CLICK.dispatch(m_userData); });
     g->alpha(0);
     g->mouseEnabled(true);
     m_container->mouseChildren(true);
@@ -18,8 +18,6 @@ ButtonAreaInvisible::ButtonAreaInvisible(gstage::UserData userData, std::int32_t
 }
 
 ButtonAreaInvisible::~ButtonAreaInvisible() {
-    // The pooled sprites outlive this: their clicks must not reach it any more.
-    m_area->_getGraphics()->mouseClick().remove(m_clickSlot);
     m_area.reset();
     StaticManager::_setSpriteGUI(m_container);
 }

@@ -28,8 +28,9 @@ public:
 private:
     GSpriteGUI* m_container;
     std::unique_ptr<ShapeClassic> m_area;
-    platform::SlotId m_clickSlot = 0;
     gstage::UserData m_userData;
+    // The pooled sprites outlive this: their clicks must not reach it any more.
+    platform::Connection m_clickSlot;
 };
 
 }  // namespace morvi::gui

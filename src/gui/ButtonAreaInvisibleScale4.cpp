@@ -16,17 +16,13 @@ ButtonAreaInvisibleScale4::ButtonAreaInvisibleScale4(gstage::UserData userData)
         g->alpha(0);
         g->mouseEnabled(true);
         m_clickSlots[i] =
-            g->mouseClick().add([this](const platform::NodeMouseEvent&) { SIGNAL_CLICK.dispatch(m_userData); });
+            g->mouseClick().connect([this](const platform::NodeMouseEvent&) { SIGNAL_CLICK.dispatch(m_userData); });
         m_container->addChild(*g);
     }
 }
 
 ButtonAreaInvisibleScale4::~ButtonAreaInvisibleScale4() {
-    // The pooled sprites outlive this: their clicks must not reach it any more.
-    for (std::size_t i = 0; i < m_blockers.size(); ++i) {
-        m_blockers[i]->_getGraphics()->mouseClick().remove(m_clickSlots[i]);
-        m_blockers[i].reset();
-    }
+    for (auto& blocker : m_blockers) blocker.reset();
     StaticManager::_setSpriteGUI(m_container);
 }
 

@@ -36,8 +36,9 @@ protected:
 private:
     // Top, bottom, left, right.
     std::array<std::unique_ptr<ShapeClassic>, 4> m_blockers;
-    std::array<platform::SlotId, 4> m_clickSlots{};
     gstage::UserData m_userData;
+    // The pooled sprites outlive this: their clicks must not reach it any more.
+    std::array<platform::Connection, 4> m_clickSlots;
 };
 
 }  // namespace morvi::gui

@@ -10,7 +10,7 @@ namespace {
 // The screen in design pixels.
 platform::Rect stageRect() {
     using foundation::Constants;
-    return {0, 0, Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM, foundation::ScreenMetrics::_windowDesignHeight()};
+    return {0, 0, foundation::ScreenMetrics::_stageDesignWidth(), foundation::ScreenMetrics::_windowDesignHeight()};
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ ButtonGold::ButtonGold()
     m_bg->_setSize(MorviShape::SIZE_2);
     gstage::GSpriteElementary* bg = m_bg->_getGraphics();
     bg->mouseEnabled(true);
-    m_downSlot = bg->mouseDown().add([this](const platform::NodeMouseEvent&) {
+    m_downSlot = bg->mouseDown().connect([this](const platform::NodeMouseEvent&) {
         SINGLA_CLICK_ON_PANEL.dispatch();
         soundEngine::SoundModel::_playSoundFromFactoryID(CLICK_SOUND_ID);
     });
-    m_overSlot = bg->mouseOver().add([this](const platform::NodeMouseEvent& e) { _rollOverHandler(e); });
-    m_outSlot = bg->mouseOut().add([this](const platform::NodeMouseEvent& e) { _rollOutHandler(e); });
+    m_overSlot = bg->mouseOver().connect([this](const platform::NodeMouseEvent& e) { _rollOverHandler(e); });
+    m_outSlot = bg->mouseOut().connect([this](const platform::NodeMouseEvent& e) { _rollOutHandler(e); });
     m_coin->_setPivotOnTextureByPercent(0, 0);
     m_coin->x(44);
     m_coin->y(22);
@@ -62,10 +62,6 @@ ButtonGold::ButtonGold()
 }
 
 ButtonGold::~ButtonGold() {
-    gstage::GSpriteElementary* bg = m_bg->_getGraphics();
-    bg->mouseDown().remove(m_downSlot);
-    bg->mouseOver().remove(m_overSlot);
-    bg->mouseOut().remove(m_outSlot);
     m_container->removeChildren();
     m_bg.reset();
     StaticManager::_setSprite(m_coin);

@@ -43,7 +43,7 @@ private:
     gstage::GSpriteElementary* m_flare;
     std::int32_t m_lastValue = 0;
     bool m_animating = false;
-    platform::SlotId m_downSlot = 0, m_overSlot = 0, m_outSlot = 0;
+    platform::Connection m_downSlot, m_overSlot, m_outSlot;
 };
 
 }  // namespace morvi::gui

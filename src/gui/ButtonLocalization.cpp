@@ -26,7 +26,7 @@ ButtonLocalization::ButtonLocalization(GUIManager& guiManager, foundation::IGlob
     m_button->_text->x(m_button->_text->x() - 9);
     // Only the picture shrinks; the tap area keeps the background's full size.
     m_button->m_bgTexture->_getGraphics()->_setScale(0.86, 0.8);
-    m_button->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_LOCALIZATION.dispatch(); });
+    m_relays += relay(m_button->SIGNAL_CLICK, SIGNAL_OPEN_LOCALIZATION);
     m_button->_getGraphics()->addChild(*m_flag);
     m_container->addChild(*m_button->_getGraphics());
     m_container->x(PositionManager::_getPosition(ALIGN_RIGHT).x - 180);

@@ -42,19 +42,12 @@ ButtonMorvi::ButtonMorvi(gstage::UserData userData, std::int32_t shapeSize, std:
     m_root->addChild(*m_bgTexture->_getGraphics());
     m_root->addChild(*_text);
     m_root->addChild(*area);
-    m_clickSlot = area->mouseClick().add([this](const platform::NodeMouseEvent&) { o_click(); });
-    m_overSlot = area->mouseOver().add([this](const platform::NodeMouseEvent& e) { _rollOverHandler(e); });
-    m_outSlot = area->mouseOut().add([this](const platform::NodeMouseEvent& e) { _rollOutHandler(e); });
+    m_clickSlot = area->mouseClick().connect([this](const platform::NodeMouseEvent&) { o_click(); });
+    m_overSlot = area->mouseOver().connect([this](const platform::NodeMouseEvent& e) { _rollOverHandler(e); });
+    m_outSlot = area->mouseOut().connect([this](const platform::NodeMouseEvent& e) { _rollOutHandler(e); });
 }
 
 ButtonMorvi::~ButtonMorvi() {
-    // The pooled sprites outlive the button: their signals must not reach it any more.
-    gstage::GSpriteElementary* area = m_buttonArea->_getGraphics();
-    area->mouseClick().remove(m_clickSlot);
-    area->mouseOver().remove(m_overSlot);
-    area->mouseOut().remove(m_outSlot);
-    area->mouseDown().remove(m_downSlot);
-    area->mouseUp().remove(m_upSlot);
     m_root->removeChildren();
     StaticManager::_setSprite(m_root);
 }
@@ -62,7 +55,7 @@ ButtonMorvi::~ButtonMorvi() {
 ButtonMorvi::ClickSignal& ButtonMorvi::_getMouseDown() {
     if (!m_mouseDown) {
         m_mouseDown = std::make_unique<ClickSignal>();
-        m_downSlot = m_buttonArea->_getGraphics()->mouseDown().add(
+        m_downSlot = m_buttonArea->_getGraphics()->mouseDown().connect(
             [this](const platform::NodeMouseEvent&) { m_mouseDown->dispatch(m_userData); });
     }
     return *m_mouseDown;
@@ -71,7 +64,7 @@ ButtonMorvi::ClickSignal& ButtonMorvi::_getMouseDown() {
 ButtonMorvi::ClickSignal& ButtonMorvi::_getMouseUp() {
     if (!m_mouseUp) {
         m_mouseUp = std::make_unique<ClickSignal>();
-        m_upSlot = m_buttonArea->_getGraphics()->mouseUp().add(
+        m_upSlot = m_buttonArea->_getGraphics()->mouseUp().connect(
             [this](const platform::NodeMouseEvent&) { m_mouseUp->dispatch(m_userData); });
     }
     return *m_mouseUp;

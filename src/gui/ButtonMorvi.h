@@ -57,7 +57,7 @@ private:
     gstage::UserData m_userData;
     std::unique_ptr<ClickSignal> m_mouseDown;
     std::unique_ptr<ClickSignal> m_mouseUp;
-    platform::SlotId m_clickSlot = 0, m_overSlot = 0, m_outSlot = 0, m_downSlot = 0, m_upSlot = 0;
+    platform::Connection m_clickSlot, m_overSlot, m_outSlot, m_downSlot, m_upSlot;
 };
 
 }  // namespace morvi::gui

@@ -28,16 +28,12 @@ ButtonMorviIcon::ButtonMorviIcon(std::int32_t sizeType, std::int32_t iconID, gst
     m_root->addChild(*m_icon);
     gstage::GSpriteElementary* target = o_target();
     target->mouseEnabled(true);
-    m_clickSlot = target->mouseClick().add([this](const platform::NodeMouseEvent&) { o_click(); });
-    m_overSlot = target->mouseOver().add([this](const platform::NodeMouseEvent& e) { _rollOverHandler(e); });
-    m_outSlot = target->mouseOut().add([this](const platform::NodeMouseEvent& e) { _rollOutHandler(e); });
+    m_clickSlot = target->mouseClick().connect([this](const platform::NodeMouseEvent&) { o_click(); });
+    m_overSlot = target->mouseOver().connect([this](const platform::NodeMouseEvent& e) { _rollOverHandler(e); });
+    m_outSlot = target->mouseOut().connect([this](const platform::NodeMouseEvent& e) { _rollOutHandler(e); });
 }
 
 ButtonMorviIcon::~ButtonMorviIcon() {
-    gstage::GSpriteElementary* target = o_target();
-    target->mouseClick().remove(m_clickSlot);
-    target->mouseOver().remove(m_overSlot);
-    target->mouseOut().remove(m_outSlot);
     m_root->removeChildren();
     StaticManager::_setSprite(m_icon);
     StaticManager::_setSprite(m_root);

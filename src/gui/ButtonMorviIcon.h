@@ -50,7 +50,7 @@ private:
 
     std::int32_t m_sizeType;
     gstage::UserData m_userData;
-    platform::SlotId m_clickSlot = 0, m_overSlot = 0, m_outSlot = 0;
+    platform::Connection m_clickSlot, m_overSlot, m_outSlot;
 };
 
 }  // namespace morvi::gui

@@ -28,7 +28,7 @@ ButtonSoundControler::ButtonSoundControler(GUIManager& guiManager, foundation::I
     localisation::Localization::_mapAndUpdateBasic(m_button->_text, localisation::Localization::BUTTON_EMPTY);
     // Only the picture shrinks; the tap area keeps the background's full size.
     m_button->m_bgTexture->_getGraphics()->_setScale(0.86, 0.8);
-    m_button->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_CHANGE_SOUND_MODEL.dispatch(); });
+    m_relays += relay(m_button->SIGNAL_CLICK, SIGNAL_CHANGE_SOUND_MODEL);
     m_button->_getGraphics()->addChild(*m_icon);
     m_container->addChild(*m_button->_getGraphics());
     m_container->x(PositionManager::_getPosition(ALIGN_RIGHT).x - 90);

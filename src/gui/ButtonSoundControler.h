@@ -8,6 +8,7 @@
 #include "gstage/GSpriteElementary.h"
 #include "gui/ButtonMorvi.h"
 #include "gui/PopUpAbstract.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::gui {
@@ -26,6 +27,7 @@ public:
 protected:
     std::unique_ptr<ButtonMorvi> m_button;
     gstage::GSpriteElementary* m_icon;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::gui

@@ -10,7 +10,7 @@ namespace morvi::gui {
 namespace {
 
 std::int32_t designPixels(std::int32_t screenPixels) {
-    return static_cast<std::int32_t>(screenPixels * foundation::Constants::_CAMERA_ZOOM);
+    return static_cast<std::int32_t>(screenPixels * foundation::ScreenMetrics::_cameraZoom());
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ FullScreenButton::FullScreenButton()
                                             static_cast<std::int32_t>(foundation::ScreenMetrics::_windowDesignHeight()),
                                             0x00FFFF)) {
     gstage::GSpriteElementary* g = m_area->_getGraphics();
-    m_clickSlot = g->mouseClick().add([this](const platform::NodeMouseEvent&) { SIGNAL_CLICK.dispatch(); });
+    m_clickSlot = relay(g->mouseClick(), SIGNAL_CLICK);
     g->alpha(0);
     g->mouseEnabled(true);
     m_container->mouseChildren(true);
@@ -30,7 +30,6 @@ FullScreenButton::FullScreenButton()
 }
 
 FullScreenButton::~FullScreenButton() {
-    m_area->_getGraphics()->mouseClick().remove(m_clickSlot);
     m_area.reset();
     StaticManager::_setSpriteGUI(m_container);
 }

@@ -24,7 +24,7 @@ public:
 private:
     GSpriteGUI* m_container;
     std::unique_ptr<ShapeClassic> m_area;
-    platform::SlotId m_clickSlot = 0;
+    platform::Connection m_clickSlot;
 };
 
 }  // namespace morvi::gui

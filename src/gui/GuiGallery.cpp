@@ -65,7 +65,6 @@ GuiGallery::GuiGallery(platform::Runtime& runtime, platform::Renderer& renderer,
 }
 
 GuiGallery::~GuiGallery() {
-    m_globalStage._onEnterFrame().remove(m_frameSlot);
     if (m_atlases) m_atlases->_dispose();
     if (!m_ready) return;
     m_input.reset();
@@ -226,7 +225,7 @@ void GuiGallery::o_build() {
     m_spotlight->_activate(true);
 
     m_status = o_caption("Tap a widget", BUTTONS_X, 448);
-    m_frameSlot = m_globalStage._onEnterFrame().add([this] { o_frame(); });
+    m_frameSlot = m_globalStage._onEnterFrame().connect([this] { o_frame(); });
     m_ready = true;
     SIGNAL_READY.dispatch();
 }

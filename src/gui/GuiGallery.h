@@ -116,7 +116,7 @@ private:
     std::int64_t m_frames = 0;
     std::int32_t m_taps = 0;
     bool m_spotlightOn = true;
-    platform::SlotId m_frameSlot = 0;
+    platform::Connection m_frameSlot;
 };
 
 }  // namespace morvi::gui

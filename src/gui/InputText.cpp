@@ -15,7 +15,7 @@ InputText::InputText(const platform::NativeTextInput::Services& services, const 
                                                           foundation::Constants::_TEXT_SCALE);
     _setDefaultValue(defaultName);
     // Clearing the default text on focus and putting it back is the field's own rule.
-    m_input->changed.add([this](const std::string& text) { _signalChangeInput.dispatch(text); });
+    m_changeRelay = relay(m_input->changed, _signalChangeInput);
 }
 
 InputText::~InputText() = default;

@@ -39,6 +39,7 @@ public:
 private:
     std::unique_ptr<platform::NativeTextInput> m_input;
     std::string m_defaultText;
+    platform::Connection m_changeRelay;
 };
 
 }  // namespace morvi::gui

@@ -13,7 +13,6 @@ PopUpAbstract::PopUpAbstract(GUIManager& guiManager, foundation::IGlobalStage& g
     : m_container(StaticManager::_getSpriteGUI(0)), m_guiManager(guiManager), m_globalStage(globalStage) {}
 
 PopUpAbstract::~PopUpAbstract() {
-    if (m_updateSlot) m_globalStage._onEnterFrame().remove(m_updateSlot);
     // Back to the pool, which also takes it off its layer.
     StaticManager::_setSpriteGUI(m_container);
 }
@@ -21,12 +20,11 @@ PopUpAbstract::~PopUpAbstract() {
 void PopUpAbstract::_activate(bool activated) {
     if (activated == m_activated) return;
     if (activated) {
-        m_updateSlot = m_globalStage._onEnterFrame().add([this] { o_update(); });
+        m_updateSlot = m_globalStage._onEnterFrame().connect([this] { o_update(); });
         m_openedOrder = ++g_openings;
         o_activated();
     } else {
-        m_globalStage._onEnterFrame().remove(m_updateSlot);
-        m_updateSlot = 0;
+        m_updateSlot.disconnect();
         o_deactivated();
     }
     m_activated = activated;
@@ -38,7 +36,7 @@ void PopUpAbstract::_initFadeIn(foundation::ITransform* gnode, double positionX,
                                 double height, double pivotX, double pivotY) {
     if (!m_fadeIn) {
         m_fadeIn = std::make_unique<FadeInComponent>();
-        m_fadeIn->SIGNAL_FADE_IN_COMPLETED.add([this] { SIGNAL_FADE_IN_COMPLETED.dispatch(); });
+        m_fadeInRelay = relay(m_fadeIn->SIGNAL_FADE_IN_COMPLETED, SIGNAL_FADE_IN_COMPLETED);
     }
     m_fadeIn->_setSettings(gnode, positionX, positionY, width, height, pivotX, pivotY);
 }

@@ -53,9 +53,9 @@ protected:
     bool m_activated = false;
 
 private:
-    platform::SlotId m_updateSlot = 0;
     std::uint64_t m_openedOrder = 0;
     std::unique_ptr<FadeInComponent> m_fadeIn;
+    platform::Connection m_updateSlot, m_fadeInRelay;
 };
 
 }  // namespace morvi::gui

@@ -19,7 +19,7 @@ PopUpTextInfo::PopUpTextInfo(GUIManager& guiManager, foundation::IGlobalStage& g
       m_width(width),
       m_height(height),
       m_apply(std::make_unique<ButtonMorvi>(nullptr, MorviShape::SIZE_RECT_1, 24)) {
-    m_apply->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_CLICK.dispatch(); });
+    m_relays += relay(m_apply->SIGNAL_CLICK, SIGNAL_CLICK);
     m_apply->_getGraphics()->x((width - 112) / 2);
     m_apply->_getGraphics()->y(height - 100);
     localisation::Localization::_mapAndUpdateBasic(m_apply->_text, localisation::Localization::BUTTON_OK);

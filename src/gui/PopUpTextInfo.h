@@ -11,6 +11,7 @@
 #include "gui/ButtonMorvi.h"
 #include "gui/PopUpAbstract.h"
 #include "gui/Scale9Sprite.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::gui {
@@ -36,6 +37,7 @@ protected:
     fonts::MTextField* m_titleText;
     fonts::MTextField* m_mainText;
     std::unique_ptr<ButtonMorvi> m_apply;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::gui

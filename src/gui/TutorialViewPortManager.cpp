@@ -16,7 +16,7 @@ constexpr double kAlphaTolerance = 0.06;
 
 platform::Rect stageRect() {
     using foundation::Constants;
-    return {0, 0, Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM, foundation::ScreenMetrics::_windowDesignHeight()};
+    return {0, 0, foundation::ScreenMetrics::_stageDesignWidth(), foundation::ScreenMetrics::_windowDesignHeight()};
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void BossAbstract::_init(engine::GameCoreMediator& gameCore, gstage::IGstageII* 
     else
         m_char->_stayOnPlace();
 
-    m_levelSlot = m_gameLogic->SIGNAL_LEVEL_INFO_FROM_BOOS.add(
+    m_levelSlot = m_gameLogic->SIGNAL_LEVEL_INFO_FROM_BOOS.connect(
         [this](bool won, const std::string& grade) { _levelCompleted(won, grade); });
 
     if (m_gStage) {
@@ -338,7 +338,7 @@ void BossAbstract::_dispose() {
         gui::StaticManager::_setPlane(m_planRight_1);
         m_planRight_1 = nullptr;
     }
-    if (m_gameLogic) m_gameLogic->SIGNAL_LEVEL_INFO_FROM_BOOS.remove(m_levelSlot);
+    m_levelSlot.disconnect();
     SIGNAL_START_GAME.removeAll();
     if (m_char) {
         if (m_charOnStage && m_gStage) m_gStage->_removeGraphics(m_char->_getGraphics());

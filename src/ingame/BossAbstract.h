@@ -137,7 +137,7 @@ private:
     std::vector<std::shared_ptr<graphics::BubbleRewardButton>> m_finishedBubbles;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_winReported = false;
-    platform::SlotId m_levelSlot = 0;
+    platform::Connection m_levelSlot;
 };
 
 }  // namespace morvi::ingame

@@ -2,6 +2,7 @@
 
 #include "config/BitmapkontextNames.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gstage/GStageHelper.h"
 #include "gui/StaticManager.h"
 #include "ingame/HudTexture.h"
@@ -97,7 +98,7 @@ void CursorAnimator::o_clearMarkers() {
 
 void CursorAnimator::_update() {
     if (!m_shown) return;
-    const double zoom = Constants::_CAMERA_ZOOM;
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     const double pointerX = m_globalStage._mouseX() * zoom + m_shiftX;
     const double pointerY = m_globalStage._mouseY() * zoom + m_shiftY;
     const std::int32_t ax = Constants::_getGridX(pointerX) - m_anchorX;

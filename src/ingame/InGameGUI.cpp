@@ -5,6 +5,7 @@
 #include "config/BitmapkontextNames.h"
 #include "fonts/GFont.h"
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gstage/GStageHelper.h"
 #include "gui/LayerConfig.h"
 #include "gui/PositionManager.h"
@@ -56,13 +57,13 @@ InGameGUI::InGameGUI(foundation::IGlobalStage& globalStage, std::shared_ptr<cons
     m_alert->_setTexture(HudTexture::_get(BitmapkontextNames::glowOut));
     m_alert->_setColor(0xFF0000);
     if (m_alert->_getGTexture())
-        gstage::GStageHelper::_setSize(*m_alert, static_cast<std::int32_t>(Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM),
-                                       static_cast<std::int32_t>(Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM));
+        gstage::GStageHelper::_setSize(*m_alert, static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth()),
+                                       static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignHeight()));
     m_alert->visible(false);
     if (Constants::_HIGH_QUALITY) m_container->addChild(*m_alert);
 
-    m_superWeaponMediator.SIGNAL_START_DRAG_SUPERWEAPON.add([this] { SIGNAL_START_DRAG_SUPERWEAPON.dispatch(); });
-    m_superWeaponMediator.SIGNAL_END_DRAG_SUPERWEAPON.add([this] { SIGNAL_END_DRAG_SUPERWEAPON.dispatch(); });
+    m_relays += relay(m_superWeaponMediator.SIGNAL_START_DRAG_SUPERWEAPON, SIGNAL_START_DRAG_SUPERWEAPON);
+    m_relays += relay(m_superWeaponMediator.SIGNAL_END_DRAG_SUPERWEAPON, SIGNAL_END_DRAG_SUPERWEAPON);
     m_superWeaponMediator.SIGNAL_SUPERWEAPON_ON_GRID.add(
         [this](std::int32_t x, std::int32_t y, std::int32_t id) { SIGNAL_SUPERWEAPON_ON_GRID.dispatch(x, y, id); });
     m_superWeaponMediator.SIGNAL_NO_GOLD_ON_SUPERWEAPON.add(
@@ -77,7 +78,7 @@ InGameGUI::InGameGUI(foundation::IGlobalStage& globalStage, std::shared_ptr<cons
     });
     m_lifesArea.SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_INFOBOX_LIFES.dispatch(false); });
     m_goldFishArea.SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_INFOBOX_GOLD_FISH.dispatch(false); });
-    m_fullScreenButton.SIGNAL_CLICK.add([this] { SIGNAL_HIDE_INFOBOX.dispatch(); });
+    m_relays += relay(m_fullScreenButton.SIGNAL_CLICK, SIGNAL_HIDE_INFOBOX);
     o_placeAll();
     m_lifeComponent._value("0");
 }

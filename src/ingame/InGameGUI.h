@@ -23,6 +23,7 @@
 #include "ingame/LifeComponent.h"
 #include "ingame/PrototypesSuperWeaponDefinition.h"
 #include "ingame/SuperWeaponItem.h"
+#include "platform/signals/ConnectionList.h"
 
 namespace morvi::ingame {
 
@@ -111,6 +112,7 @@ private:
     std::int32_t m_messageCounter = 0;
     bool m_active = false;
     bool m_fullScreenShown = false;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::ingame

@@ -2,6 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "foundation/MathGeometric.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/PositionManager.h"
 #include "gui/StaticManager.h"
 #include "platform/runtime/StageEvent.h"
@@ -104,11 +105,11 @@ void InGameSuperWeaponMediator::_setClickAblePlace(std::optional<platform::Rect>
 void InGameSuperWeaponMediator::_update() { m_cursor._update(); }
 
 double InGameSuperWeaponMediator::o_pointerX() const {
-    return m_globalStage._mouseX() * Constants::_CAMERA_ZOOM + Constants::_SHIFT_MOUSE_CURSOR_X;
+    return m_globalStage._mouseX() * foundation::ScreenMetrics::_cameraZoom() + Constants::_SHIFT_MOUSE_CURSOR_X;
 }
 
 double InGameSuperWeaponMediator::o_pointerY() const {
-    return m_globalStage._mouseY() * Constants::_CAMERA_ZOOM + Constants::_SHIFT_MOUSE_CURSOR_Y;
+    return m_globalStage._mouseY() * foundation::ScreenMetrics::_cameraZoom() + Constants::_SHIFT_MOUSE_CURSOR_Y;
 }
 
 bool InGameSuperWeaponMediator::o_allowed() const {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "ingame/InGameGUI.h"
 
 namespace morvi::ingame {
@@ -47,12 +48,7 @@ MediatorShowSolution::MediatorShowSolution(engine::GameEngine& engine, InGameGUI
                                            gui::TutorialViewPortManager* spotlight, gstage::IGstageII& stage,
                                            ProfileSource profile)
     : m_engine(engine), m_hud(hud), m_spotlight(spotlight), m_profile(std::move(profile)), m_markers(stage) {
-    m_tapSlot = m_engine.SIGNAL_CLICK_ON_ENTITY_AFTER_REMOVE.add([this](const engine::SettingsPtr& r) { o_onTap(r); });
-}
-
-MediatorShowSolution::~MediatorShowSolution() {
-    m_engine.SIGNAL_CLICK_ON_ENTITY_AFTER_REMOVE.remove(m_tapSlot);
-    if (m_spotlight && m_alphaSlot) m_spotlight->SIGNAL_ALPHA_COMPLETED.remove(m_alphaSlot);
+    m_tapSlot = m_engine.SIGNAL_CLICK_ON_ENTITY_AFTER_REMOVE.connect([this](const engine::SettingsPtr& r) { o_onTap(r); });
 }
 
 std::int32_t MediatorShowSolution::_getRevealed() const {
@@ -108,7 +104,8 @@ void MediatorShowSolution::_showSolution() {
 
 void MediatorShowSolution::o_spotlightOn(const Step& step) {
     if (!m_spotlight) return;
-    m_spotlight->_setViewPort(400 * Constants::_CAMERA_ZOOM, 400 * Constants::_CAMERA_ZOOM);
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
+    m_spotlight->_setViewPort(400 * zoom, 400 * zoom);
     m_spotlight->_setViewPort(107, 107, 20);
     m_spotlight->_setPosition(Constants::_getPixelX(step.x), Constants::_getPixelY(step.y));
     m_spotlight->_setStartAlpha(0.2);
@@ -116,18 +113,16 @@ void MediatorShowSolution::o_spotlightOn(const Step& step) {
     m_spotlight->_activate(true);
     m_spotlight->_disableButtonArea(false);
     m_spotlightUp = true;
-    if (m_alphaSlot) m_spotlight->SIGNAL_ALPHA_COMPLETED.remove(m_alphaSlot);
-    m_alphaSlot = 0;
+    m_alphaSlot.disconnect();
     m_timeOut._clear();
     m_timeOut._addTimeOut(FADE_DELAY, [this] {
         m_spotlight->_setEndAlpha(0);
-        m_alphaSlot = m_spotlight->SIGNAL_ALPHA_COMPLETED.add([this] { o_endSpotlight(); });
+        m_alphaSlot = m_spotlight->SIGNAL_ALPHA_COMPLETED.connect([this] { o_endSpotlight(); });
     });
 }
 
 void MediatorShowSolution::o_endSpotlight() {
-    if (m_alphaSlot) m_spotlight->SIGNAL_ALPHA_COMPLETED.remove(m_alphaSlot);
-    m_alphaSlot = 0;
+    m_alphaSlot.disconnect();
     m_spotlightUp = false;
     m_spotlight->_activate(false);
     m_spotlight->_disableButtonArea(true);
@@ -136,8 +131,7 @@ void MediatorShowSolution::o_endSpotlight() {
 
 void MediatorShowSolution::_hideSolution() {
     m_timeOut._clear();
-    if (m_spotlight && m_alphaSlot) m_spotlight->SIGNAL_ALPHA_COMPLETED.remove(m_alphaSlot);
-    m_alphaSlot = 0;
+    m_alphaSlot.disconnect();
     // A reveal's spotlight still up goes too, with its blocker back on: left
     // on, it would cover the grid until some later fade.
     if (m_spotlightUp && m_spotlight) {

@@ -45,7 +45,6 @@ public:
     // one they live for the run.
     MediatorShowSolution(engine::GameEngine& engine, InGameGUI* hud, gui::TutorialViewPortManager* spotlight,
                          gstage::IGstageII& stage, ProfileSource profile);
-    ~MediatorShowSolution() override;
     MediatorShowSolution(const MediatorShowSolution&) = delete;
     MediatorShowSolution& operator=(const MediatorShowSolution&) = delete;
 
@@ -81,8 +80,8 @@ private:
     std::map<std::string, std::int32_t> m_revealedWithoutProfile;
     std::int32_t m_tapsInLevel = 0;
     bool m_spotlightUp = false;
-    platform::SlotId m_alphaSlot = 0;
-    platform::SlotId m_tapSlot = 0;
+    platform::Connection m_alphaSlot;
+    platform::Connection m_tapSlot;
 };
 
 }  // namespace morvi::ingame

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "config/BitmapkontextNames.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/LayerConfig.h"
 #include "gui/StaticManager.h"
 #include "ingame/HudTexture.h"
@@ -12,7 +12,6 @@
 
 namespace morvi::ingame {
 
-using foundation::Constants;
 using gui::StaticManager;
 
 MouseCursor::MouseCursor(foundation::IGlobalStage& globalStage)
@@ -36,13 +35,12 @@ MouseCursor::MouseCursor(foundation::IGlobalStage& globalStage)
     });
     m_globalStage._addEventListener(platform::StageEvent::MOUSE_DOWN, m_down);
     m_globalStage._addEventListener(platform::StageEvent::KEY_DOWN, m_key);
-    m_frameSlot = m_globalStage._onEnterFrame().add([this] { o_update(); });
+    m_frameSlot = m_globalStage._onEnterFrame().connect([this] { o_update(); });
 }
 
 MouseCursor::~MouseCursor() {
     m_globalStage._removeEventListener(platform::StageEvent::MOUSE_DOWN, m_down);
     m_globalStage._removeEventListener(platform::StageEvent::KEY_DOWN, m_key);
-    m_globalStage._onEnterFrame().remove(m_frameSlot);
     for (const Flash& flash : m_flashes) StaticManager::_setSprite(flash.sprite);
     m_container->removeChildren();
     m_root->removeChildren();
@@ -60,15 +58,15 @@ void MouseCursor::o_startPulse() {
 void MouseCursor::o_flash(bool growing) {
     gstage::GSpriteElementary* sprite = StaticManager::_getSprite(HudTexture::_get(config::BitmapkontextNames::achAura));
     sprite->blendMode(platform::BlendMode::Add);
-    sprite->x(m_globalStage._mouseX() * Constants::_CAMERA_ZOOM);
-    sprite->y(m_globalStage._mouseY() * Constants::_CAMERA_ZOOM);
+    sprite->x(m_globalStage._mouseX() * foundation::ScreenMetrics::_cameraZoom());
+    sprite->y(m_globalStage._mouseY() * foundation::ScreenMetrics::_cameraZoom());
     m_root->addChild(*sprite);
     m_flashes.push_back({sprite, growing});
 }
 
 void MouseCursor::o_update() {
-    m_container->x(m_globalStage._mouseX() * Constants::_CAMERA_ZOOM);
-    m_container->y(m_globalStage._mouseY() * Constants::_CAMERA_ZOOM);
+    m_container->x(m_globalStage._mouseX() * foundation::ScreenMetrics::_cameraZoom());
+    m_container->y(m_globalStage._mouseY() * foundation::ScreenMetrics::_cameraZoom());
     if (!m_pulseDone) {
         m_phase += 0.25;
         const double scale = 1.5 - 0.6 * std::sin(m_phase);

@@ -55,7 +55,7 @@ private:
     std::vector<Flash> m_flashes;
     foundation::EventCallback m_down;
     foundation::EventCallback m_key;
-    platform::SlotId m_frameSlot = 0;
+    platform::Connection m_frameSlot;
 };
 
 }  // namespace morvi::ingame

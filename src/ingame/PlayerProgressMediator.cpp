@@ -204,7 +204,7 @@ void PlayerProgressMediator::o_showTapHand(std::int32_t column, std::int32_t row
     m_tapHandPending = true;
     m_hand._setPosition(Constants::_getPixelX(column), Constants::_getPixelY(row), -2.25);
     m_hand._activate(true);
-    m_tapHandSlot = m_gameCore._getGameEngine().SIGNAL_CHANGE_CALCULATING_STATUS.add([this](bool) {
+    m_tapHandSlot = m_gameCore._getGameEngine().SIGNAL_CHANGE_CALCULATING_STATUS.connect([this](bool) {
         o_removeTapHand();
     });
 }
@@ -213,8 +213,7 @@ void PlayerProgressMediator::o_removeTapHand() {
     if (!m_tapHandPending) return;
     m_tapHandPending = false;
     m_hand._activate(false);
-    m_gameCore._getGameEngine().SIGNAL_CHANGE_CALCULATING_STATUS.remove(m_tapHandSlot);
-    m_tapHandSlot = 0;
+    m_tapHandSlot.disconnect();
 }
 
 void PlayerProgressMediator::_activate(bool activate) {

@@ -82,7 +82,7 @@ private:
     bool m_panelFixed = false;
     bool m_tapHandPending = false;
     std::vector<std::string> m_allowedItems;
-    platform::SlotId m_tapHandSlot = 0;
+    platform::Connection m_tapHandSlot;
 };
 
 }  // namespace morvi::ingame

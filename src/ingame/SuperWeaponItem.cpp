@@ -79,34 +79,29 @@ SuperWeaponItem::SuperWeaponItem(std::int32_t layoutType, std::string goldProduc
     m_root->addChild(*m_lockIcon);
     _setLayOut(layoutType);
 
-    m_overSlot = m_background->mouseOver().add([this](const platform::NodeMouseEvent&) {
+    m_overSlot = m_background->mouseOver().connect([this](const platform::NodeMouseEvent&) {
         m_background->red(2);
         m_background->green(2);
         m_background->blue(2);
         _signalOnMouseOver.dispatch(*this);
     });
-    m_outSlot = m_background->mouseOut().add([this](const platform::NodeMouseEvent&) {
+    m_outSlot = m_background->mouseOut().connect([this](const platform::NodeMouseEvent&) {
         m_background->red(1);
         m_background->green(1);
         m_background->blue(1);
         _signalOnMouseOut.dispatch(*this);
     });
     m_downSlot =
-        m_background->mouseDown().add([this](const platform::NodeMouseEvent&) { _signalOnMouseDown.dispatch(*this); });
+        m_background->mouseDown().connect([this](const platform::NodeMouseEvent&) { _signalOnMouseDown.dispatch(*this); });
     m_upSlot =
-        m_background->mouseUp().add([this](const platform::NodeMouseEvent&) { _signalOnMouseUp.dispatch(*this); });
+        m_background->mouseUp().connect([this](const platform::NodeMouseEvent&) { _signalOnMouseUp.dispatch(*this); });
     o_refreshPrice();
-    m_offerSlot = playerProfile::GoldLogic::SIGNAL_CHANGE_OFFER.add([this] { o_refreshPrice(); });
+    m_offerSlot = playerProfile::GoldLogic::SIGNAL_CHANGE_OFFER.connect([this] { o_refreshPrice(); });
     // Deaf until its creator gives it a state; the lock shows meanwhile.
     o_setTaps(false);
 }
 
 SuperWeaponItem::~SuperWeaponItem() {
-    playerProfile::GoldLogic::SIGNAL_CHANGE_OFFER.remove(m_offerSlot);
-    m_background->mouseOver().remove(m_overSlot);
-    m_background->mouseOut().remove(m_outSlot);
-    m_background->mouseDown().remove(m_downSlot);
-    m_background->mouseUp().remove(m_upSlot);
     o_dropGlow();
     m_root->removeChildren();
     if (m_saleHolder) {

@@ -104,7 +104,7 @@ private:
     gstage::GSpriteElementary* m_saleHolder = nullptr;
     fonts::MTextField* m_saleText = nullptr;
 
-    platform::SlotId m_overSlot = 0, m_outSlot = 0, m_downSlot = 0, m_upSlot = 0, m_offerSlot = 0;
+    platform::Connection m_overSlot, m_outSlot, m_downSlot, m_upSlot, m_offerSlot;
 };
 
 }  // namespace morvi::ingame

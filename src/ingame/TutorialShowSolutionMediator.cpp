@@ -1,6 +1,7 @@
 #include "ingame/TutorialShowSolutionMediator.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "ingame/InGameGUI.h"
 #include "ingame/MediatorShowSolution.h"
 #include "localisation/Localization.h"
@@ -13,8 +14,6 @@ TutorialShowSolutionMediator::TutorialShowSolutionMediator(MediatorShowSolution*
                                                            InGameGUI& hud, TutorialHandOnPlace& hand,
                                                            gui::TutorialViewPortManager& spotlight)
     : m_hints(hints), m_engine(engine), m_hud(hud), m_hand(hand), m_spotlight(spotlight) {}
-
-TutorialShowSolutionMediator::~TutorialShowSolutionMediator() { o_dropSubscription(); }
 
 void TutorialShowSolutionMediator::_init(std::int32_t x, std::int32_t y) {
     m_x = x;
@@ -35,9 +34,9 @@ void TutorialShowSolutionMediator::_start() {
 }
 
 void TutorialShowSolutionMediator::o_spotlight() {
-    o_dropSubscription();
-    if (m_hints) m_completedSlot = m_hints->SIGNAL_SOLUTION_COMPLETED.addOnce([this](bool) { _cancel(false); });
-    const double zoom = Constants::_CAMERA_ZOOM;
+    m_completedSlot.disconnect();
+    if (m_hints) m_completedSlot = m_hints->SIGNAL_SOLUTION_COMPLETED.connectOnce([this](bool) { _cancel(false); });
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     m_spotlight._activate(true);
     m_spotlight._setStartAlpha(0);
     m_spotlight._setEndAlpha(0.6);
@@ -48,14 +47,9 @@ void TutorialShowSolutionMediator::o_spotlight() {
     m_state = State::Spotlight;
 }
 
-void TutorialShowSolutionMediator::o_dropSubscription() {
-    if (m_hints && m_completedSlot) m_hints->SIGNAL_SOLUTION_COMPLETED.remove(m_completedSlot);
-    m_completedSlot = 0;
-}
-
 void TutorialShowSolutionMediator::_cancel(bool absolute) {
     m_timeOut._clear();
-    o_dropSubscription();
+    m_completedSlot.disconnect();
     m_engine._activateMouseEvents(true);
     m_hand._activate(false);
     m_hud._getInGameSuperWeapontMediator()._setClickAblePlace();

@@ -24,7 +24,6 @@ public:
     // The hints may be none (the tutorial then ends only when cancelled).
     TutorialShowSolutionMediator(MediatorShowSolution* hints, engine::GameEngine& engine, InGameGUI& hud,
                                  TutorialHandOnPlace& hand, gui::TutorialViewPortManager& spotlight);
-    ~TutorialShowSolutionMediator();
     TutorialShowSolutionMediator(const TutorialShowSolutionMediator&) = delete;
     TutorialShowSolutionMediator& operator=(const TutorialShowSolutionMediator&) = delete;
 
@@ -37,7 +36,6 @@ public:
 
 private:
     void o_spotlight();
-    void o_dropSubscription();
 
     MediatorShowSolution* m_hints;
     engine::GameEngine& m_engine;
@@ -48,7 +46,7 @@ private:
     std::int32_t m_x = 0;
     std::int32_t m_y = 0;
     State m_state = State::Idle;
-    platform::SlotId m_completedSlot = 0;
+    platform::Connection m_completedSlot;
 };
 
 }  // namespace morvi::ingame

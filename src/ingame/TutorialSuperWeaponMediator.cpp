@@ -1,6 +1,7 @@
 #include "ingame/TutorialSuperWeaponMediator.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 
 namespace morvi::ingame {
@@ -20,8 +21,6 @@ TutorialSuperWeaponMediator::TutorialSuperWeaponMediator(engine::GameEngine& eng
       m_message(message),
       m_globalStage(globalStage),
       m_timer(std::move(timer)) {}
-
-TutorialSuperWeaponMediator::~TutorialSuperWeaponMediator() { o_dropSlots(); }
 
 void TutorialSuperWeaponMediator::_init(std::int32_t startX, std::int32_t startY, std::int32_t endX,
                                         std::int32_t endY) {
@@ -45,18 +44,17 @@ void TutorialSuperWeaponMediator::_start() {
     m_hand._activate(true);
     m_hand._setPosition(m_startX, m_startY, -2.25);
     m_spotlightAt = m_timer() + SPOTLIGHT_DELAY_MS;
-    m_frameSlot = m_globalStage._onEnterFrame().add([this] {
+    m_frameSlot = m_globalStage._onEnterFrame().connect([this] {
         if (m_spotlightAt >= 0 && m_timer() >= m_spotlightAt) o_startSpotlight();
     });
-    m_dragSlot = m_weapons.SIGNAL_START_DRAG_SUPERWEAPON.addOnce([this] { o_dragStarted(); });
+    m_dragSlot = m_weapons.SIGNAL_START_DRAG_SUPERWEAPON.connectOnce([this] { o_dragStarted(); });
     m_state = State::ShowItem;
 }
 
 void TutorialSuperWeaponMediator::o_startSpotlight() {
     m_spotlightAt = -1;
-    m_globalStage._onEnterFrame().remove(m_frameSlot);
-    m_frameSlot = 0;
-    const double zoom = Constants::_CAMERA_ZOOM;
+    m_frameSlot.disconnect();
+    const double zoom = foundation::ScreenMetrics::_cameraZoom();
     m_spotlight._activate(true);
     m_spotlight._setStartAlpha(0);
     m_spotlight._setEndAlpha(0.5);
@@ -67,24 +65,20 @@ void TutorialSuperWeaponMediator::o_startSpotlight() {
 }
 
 void TutorialSuperWeaponMediator::o_dragStarted() {
-    m_dragSlot = 0;
     m_hand._setPosition(m_endX, m_endY, -2.25);
     m_spotlight._setPosition(m_endX, m_endY, 7);
     const double side = Constants::_TILE_SIZE;
     m_weapons._setClickAblePlace(platform::Rect{m_endX - side / 2, m_endY - side / 2, side, side});
-    m_gridSlot = m_weapons.SIGNAL_SUPERWEAPON_ON_GRID.addOnce([this](std::int32_t, std::int32_t, std::int32_t) {
+    m_gridSlot = m_weapons.SIGNAL_SUPERWEAPON_ON_GRID.connectOnce([this](std::int32_t, std::int32_t, std::int32_t) {
         o_onGrid();
     });
     m_state = State::ShowCell;
 }
 
 void TutorialSuperWeaponMediator::o_onGrid() {
-    m_gridSlot = 0;
     m_hand._activate(false);
     if (m_message) m_message->_activate(false);
-    if (m_alphaSlot) m_spotlight.SIGNAL_ALPHA_COMPLETED.remove(m_alphaSlot);
-    m_alphaSlot = m_spotlight.SIGNAL_ALPHA_COMPLETED.addOnce([this] {
-        m_alphaSlot = 0;
+    m_alphaSlot = m_spotlight.SIGNAL_ALPHA_COMPLETED.connectOnce([this] {
         _cancel();
         SIGNAL_TUTORIAL_COMPLETED.dispatch();
     });
@@ -94,11 +88,10 @@ void TutorialSuperWeaponMediator::o_onGrid() {
 }
 
 void TutorialSuperWeaponMediator::o_dropSlots() {
-    if (m_frameSlot) m_globalStage._onEnterFrame().remove(m_frameSlot);
-    if (m_dragSlot) m_weapons.SIGNAL_START_DRAG_SUPERWEAPON.remove(m_dragSlot);
-    if (m_gridSlot) m_weapons.SIGNAL_SUPERWEAPON_ON_GRID.remove(m_gridSlot);
-    if (m_alphaSlot) m_spotlight.SIGNAL_ALPHA_COMPLETED.remove(m_alphaSlot);
-    m_frameSlot = m_dragSlot = m_gridSlot = m_alphaSlot = 0;
+    m_frameSlot.disconnect();
+    m_dragSlot.disconnect();
+    m_gridSlot.disconnect();
+    m_alphaSlot.disconnect();
     m_spotlightAt = -1;
 }
 

@@ -28,7 +28,6 @@ public:
                                 TutorialHandOnPlace& hand, gui::TutorialViewPortManager& spotlight,
                                 IMessageOnScreen* message, foundation::IGlobalStage& globalStage,
                                 std::function<std::int64_t()> timer);
-    ~TutorialSuperWeaponMediator();
     TutorialSuperWeaponMediator(const TutorialSuperWeaponMediator&) = delete;
     TutorialSuperWeaponMediator& operator=(const TutorialSuperWeaponMediator&) = delete;
 
@@ -56,7 +55,7 @@ private:
     std::int32_t m_startX = 0, m_startY = 0, m_endX = 0, m_endY = 0;
     State m_state = State::Idle;
     std::int64_t m_spotlightAt = -1;
-    platform::SlotId m_frameSlot = 0, m_dragSlot = 0, m_gridSlot = 0, m_alphaSlot = 0;
+    platform::Connection m_frameSlot, m_dragSlot, m_gridSlot, m_alphaSlot;
 };
 
 }  // namespace morvi::ingame

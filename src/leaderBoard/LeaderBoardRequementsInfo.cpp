@@ -1,14 +1,13 @@
 #include "leaderBoard/LeaderBoardRequementsInfo.h"
 
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/StaticManager.h"
 #include "localisation/Localization.h"
 
 namespace morvi::leaderBoard {
 
 namespace {
-using foundation::Constants;
 constexpr std::int32_t STRIP_HEIGHT = 110;
 constexpr double STRIP_ALPHA = 0.65;
 constexpr double TEXT_ABOVE_BOTTOM = 250;
@@ -17,8 +16,8 @@ constexpr double STRIP_ABOVE_TEXT = 10;
 
 LeaderBoardRequementsInfo::LeaderBoardRequementsInfo()
     : m_graphics(gui::StaticManager::_getSprite()), m_text(fonts::GFont::_getFontMorviSolid(24)) {
-    const auto width = static_cast<std::int32_t>(Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM);
-    const double top = Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM - TEXT_ABOVE_BOTTOM;
+    const auto width = static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth());
+    const double top = foundation::ScreenMetrics::_stageDesignHeight() - TEXT_ABOVE_BOTTOM;
     m_strip = std::make_unique<gui::ShapeClassic>(width, STRIP_HEIGHT, 0x000000);
     m_strip->_getGraphics()->alpha(STRIP_ALPHA);
     m_strip->_getGraphics()->y(top - STRIP_ABOVE_TEXT);

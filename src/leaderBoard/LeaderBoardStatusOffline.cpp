@@ -1,14 +1,13 @@
 #include "leaderBoard/LeaderBoardStatusOffline.h"
 
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/StaticManager.h"
 #include "localisation/Localization.h"
 
 namespace morvi::leaderBoard {
 
 namespace {
-using foundation::Constants;
 constexpr std::int32_t STRIP_HEIGHT = 80;
 constexpr double STRIP_ALPHA = 0.5;
 constexpr double TEXT_ABOVE_BOTTOM = 175;
@@ -18,8 +17,8 @@ constexpr double STRIP_ABOVE_TEXT = 5;
 LeaderBoardStatusOffline::LeaderBoardStatusOffline()
     : m_graphics(gui::StaticManager::_getSpriteGUI(0, nullptr, DEPTH)),
       m_text(fonts::GFont::_getFontMorviSolid(24, fonts::GFont::COLOR_RED)) {
-    const auto width = static_cast<std::int32_t>(Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM);
-    const double top = Constants::_STAGE_HEIGHT * Constants::_CAMERA_ZOOM - TEXT_ABOVE_BOTTOM;
+    const auto width = static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth());
+    const double top = foundation::ScreenMetrics::_stageDesignHeight() - TEXT_ABOVE_BOTTOM;
     m_strip = std::make_unique<gui::ShapeClassic>(width, STRIP_HEIGHT, 0x000000);
     m_strip->_getGraphics()->alpha(STRIP_ALPHA);
     m_strip->_getGraphics()->y(top - STRIP_ABOVE_TEXT);

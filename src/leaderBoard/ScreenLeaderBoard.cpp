@@ -1,6 +1,6 @@
 #include "leaderBoard/ScreenLeaderBoard.h"
 
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/MorviShape.h"
 #include "gui/PositionManager.h"
 #include "gui/PositionsDefinition.h"
@@ -39,14 +39,14 @@ ScreenLeaderBoard::ScreenLeaderBoard(gui::GUIManager& guiManager, foundation::IG
     gui::PositionManager::_setPosition(gui::PositionsDefinition::_BUTTONS_CHANGE_NICK, *m_changeNick->_getGraphics());
     // A wide label must not push the button over the right edge.
     gstage::GSpriteElementary* nick = m_changeNick->_getGraphics();
-    const double right = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM - NICK_MARGIN;
+    const double right = foundation::ScreenMetrics::_stageDesignWidth() - NICK_MARGIN;
     const double width = m_changeNick->m_bgTexture ? m_changeNick->m_bgTexture->_width() : 0;
     if (nick->x() + width > right) nick->x(right - width);
     // On narrow screens the table would cover it: it goes under the table.
-    const double stageW = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
-    const double stageH = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
+    const double stageW = foundation::ScreenMetrics::_stageDesignWidth();
+    const double stageH = foundation::ScreenMetrics::_stageDesignHeight();
     if (nick->x() < stageW / 2 + TABLE_RIGHT_OF_CENTRE) nick->y(stageH / 2 + TABLE_BELOW_CENTRE);
-    m_changeNick->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOW_NICK_NAME_POP_UP.dispatch(); });
+    m_relays += relay(m_changeNick->SIGNAL_CLICK, SIGNAL_SHOW_NICK_NAME_POP_UP);
     m_graphics->addChild(*m_requementsInfo->_getGraphics());
     m_graphics->addChild(*m_changeNick->_getGraphics());
     _setBackButton(SCREEN_MAIN_MENU);

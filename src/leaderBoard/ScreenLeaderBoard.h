@@ -16,6 +16,7 @@
 #include "leaderBoard/LeaderBoardStatusOffline.h"
 #include "leaderBoard/LeaderBoardView.h"
 #include "mainMenu/ScreenDefault.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 #include "playerProfile/PlayerProfile.h"
 
@@ -65,6 +66,7 @@ private:
     bool m_online = false;
     bool m_shownUnlocked = false;
     bool m_shown = false;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::leaderBoard

@@ -24,19 +24,16 @@ MainMenuInGameMediator::MainMenuInGameMediator(gui::GUIManager& guiManager, foun
       m_popUpLevelCompleted(popUpLevelCompleted),
       m_playerSession(playerSession),
       m_holder(gui::StaticManager::_getSpriteGUI(gui::LayerConfig::SCREEN_BUTTON, nullptr, 0)) {
-    auto relay = [this](platform::Signal<>& from, auto to) {
-        m_slots.emplace_back(&from, from.add(to));
-    };
     popUp::PopUpLevelCompleted& d = m_popUpLevelCompleted;
-    relay(d.SIGNAL_RESET, [this] { _resetFromLevelCompleted(); });
-    relay(d.SIGNAL_BACK_TO_MAIN_MENU, [this] { _backToMainMenu(); });
-    relay(d.SIGNAL_NEXT_LEVEL, [this] { _nextFromLevelCompleted(); });
-    relay(d.SIGNAL_NEXT_WORLD, [this] { _nextFromWorld(); });
-    relay(d.SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT, [this] { SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT.dispatch(); });
-    relay(d.SIGNAL_GOLD_ANIMATION_FINISH, [this] { SIGNAL_GOLD_ANIMATION_FINISH.dispatch(); });
-    relay(d.SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS, [this] { SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS.dispatch(); });
-    relay(d.SIGNAL_SHOW_INFOBOX_GOLD_FISH, [this] { SIGNAL_SHOW_INFOBOX_GOLD_FISH.dispatch(); });
-    relay(d.SIGNAL_HIDE_INFOBOX, [this] { SIGNAL_HIDE_INFOBOX.dispatch(); });
+    m_slots += d.SIGNAL_RESET.connect([this] { _resetFromLevelCompleted(); });
+    m_slots += d.SIGNAL_BACK_TO_MAIN_MENU.connect([this] { _backToMainMenu(); });
+    m_slots += d.SIGNAL_NEXT_LEVEL.connect([this] { _nextFromLevelCompleted(); });
+    m_slots += d.SIGNAL_NEXT_WORLD.connect([this] { _nextFromWorld(); });
+    m_slots += relay(d.SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT, SIGNAL_CLICK_COLLECT_FROM_ADVERTISEMENT);
+    m_slots += relay(d.SIGNAL_GOLD_ANIMATION_FINISH, SIGNAL_GOLD_ANIMATION_FINISH);
+    m_slots += relay(d.SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS, SIGNAL_SHOW_INFOBOX_ACHIEVEMENTS);
+    m_slots += relay(d.SIGNAL_SHOW_INFOBOX_GOLD_FISH, SIGNAL_SHOW_INFOBOX_GOLD_FISH);
+    m_slots += relay(d.SIGNAL_HIDE_INFOBOX, SIGNAL_HIDE_INFOBOX);
 
     m_pauseButton = std::make_unique<gui::ButtonMorviIcon>(gui::MorviShape::SIZE_RECT_1,
                                                            config::BitmapkontextNames::signPause, gstage::UserData{},
@@ -51,7 +48,6 @@ MainMenuInGameMediator::MainMenuInGameMediator(gui::GUIManager& guiManager, foun
 }
 
 MainMenuInGameMediator::~MainMenuInGameMediator() {
-    for (auto& [signal, slot] : m_slots) signal->remove(slot);
     m_guiManager._getLayer()._removeChild(m_holder);
     m_pauseButton.reset();
     m_holder->removeChildren();

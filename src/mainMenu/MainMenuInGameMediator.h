@@ -13,6 +13,7 @@
 #include "gui/ButtonMorviIcon.h"
 #include "gui/GSpriteGUI.h"
 #include "gui/GUIManager.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 #include "playerProfile/PlayerSession.h"
 #include "popUp/PopUpLevelCompleted.h"
@@ -68,7 +69,7 @@ private:
     playerProfile::PlayerSession& m_playerSession;
     gui::GSpriteGUI* m_holder;
     std::unique_ptr<gui::ButtonMorviIcon> m_pauseButton;
-    std::vector<std::pair<platform::Signal<>*, platform::SlotId>> m_slots;
+    platform::ConnectionList m_slots;
 };
 
 }  // namespace morvi::mainMenu

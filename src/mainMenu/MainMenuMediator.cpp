@@ -36,13 +36,13 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
       m_runtime(runtime) {
     // 1. The engine.
     m_screenEngine = std::make_unique<ScreenEngine>(guiManager, globalStage, runtime);
-    m_screenEngine->SIGNAL_OPEN_SECRED.add([this] { SIGNAL_OPEN_SECRED.dispatch(); });
+    m_relays += relay(m_screenEngine->SIGNAL_OPEN_SECRED, SIGNAL_OPEN_SECRED);
 
     // 2. The main screen; the menu starts hidden.
     const std::string firstCategory = m_categoryDefs.empty() ? std::string() : m_categoryDefs.front()->_categoryID;
     m_mainMenu = o_make<ScreenMainMenu>(guiManager, firstCategory, runtime);
     m_screenEngine->_hide();
-    m_mainMenu->SIGNAL_SHOP_SKIN.add([this] { SIGNAL_POP_UP_SHOP_SKIN.dispatch(); });
+    m_relays += relay(m_mainMenu->SIGNAL_SHOP_SKIN, SIGNAL_POP_UP_SHOP_SKIN);
 
     // 3. The fixed screens; the video screen's playing signal is relayed as
     // SIGNAL_PLAY_VIDEO.
@@ -52,12 +52,12 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
     o_register(S::SCREEN_EXTRA, m_extra);
     o_register(S::SCREEN_ARENA, o_make<ScreenArena>(guiManager, playerProfile));
     auto* video = o_make<ScreenPlayVideo>(guiManager, globalStage, playerProfile, runtime);
-    video->SIGNAL_VIDEO_PLAY.add([this](bool playing) { SIGNAL_PLAY_VIDEO.dispatch(playing); });
+    m_relays += relay(video->SIGNAL_VIDEO_PLAY, SIGNAL_PLAY_VIDEO);
     o_register(S::SCREEN_PLAY_VIDEO, video);
 
     // 4. The main screen's news and trainings requests.
-    m_mainMenu->SIGNAL_OPEN_NEWS.add([this] { SIGNAL_POP_UP_NEWS.dispatch(); });
-    m_mainMenu->SIGNAL_OPEN_ACHIEVEMETNS.add([this] { SIGNAL_POP_UP_OPEN_ACHIEVEMETNS.dispatch(); });
+    m_relays += relay(m_mainMenu->SIGNAL_OPEN_NEWS, SIGNAL_POP_UP_NEWS);
+    m_relays += relay(m_mainMenu->SIGNAL_OPEN_ACHIEVEMETNS, SIGNAL_POP_UP_OPEN_ACHIEVEMETNS);
 
     // 5. The categories placeholder.
     auto* categories = o_make<ScreenCategories>(guiManager);
@@ -69,8 +69,8 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
     m_leaderBoard = o_make<leaderBoard::ScreenLeaderBoard>(guiManager, globalStage, playerProfile,
                                                            [&runtime] { return runtime.wallClock(); },
                                                            [&runtime] { return runtime.random(); });
-    m_leaderBoard->SIGNAL_SHOW_NICK_NAME_POP_UP.add([this] { SIGNAL_POP_UP_CHANGE_NICK.dispatch(); });
-    m_nickSlot = playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add(
+    m_relays += relay(m_leaderBoard->SIGNAL_SHOW_NICK_NAME_POP_UP, SIGNAL_POP_UP_CHANGE_NICK);
+    m_nickSlot = playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.connect(
         [this](const std::string& nick) { m_leaderBoard->_changePlayerNickName(nick); });
     o_register(S::SCREEN_LEADERBOARDS, m_leaderBoard);
 
@@ -82,8 +82,8 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
         m_worldSelectors[categoryId] = m_worldSelector;
         m_worldSelector->SIGNAL_WORLD_ITEM_CLICK.add(
             [this](const std::string& type, const std::string& status) { o_worldItemClick(type, status); });
-        m_worldSelector->SIGNAL_WORLD_BUY.add([this](const std::string& id) { SIGNAL_BUY_WORLD.dispatch(id); });
-        m_worldSelector->SIGNAL_PLAY_VIDEO.add([this](bool playing) { SIGNAL_PLAY_VIDEO.dispatch(playing); });
+        m_relays += relay(m_worldSelector->SIGNAL_WORLD_BUY, SIGNAL_BUY_WORLD);
+        m_relays += relay(m_worldSelector->SIGNAL_PLAY_VIDEO, SIGNAL_PLAY_VIDEO);
         o_register(categoryId, m_worldSelector);
         for (const auto& world : category->_worlds) {
             const std::string worldId = m_mainDatabase._getID(world).value_or(std::string());
@@ -110,7 +110,6 @@ MainMenuMediator::MainMenuMediator(const loaders::CategoryList& categoryDefs, lo
 }
 
 MainMenuMediator::~MainMenuMediator() {
-    m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.remove(m_nickSlot);
     if (m_sliceTimer) m_runtime.clearTimeout(m_sliceTimer);
     if (m_readyTimer) m_runtime.clearTimeout(m_readyTimer);
     m_screenEngine.reset();

@@ -24,6 +24,7 @@
 #include "mainMenu/levelSelector/ScreenLevelSelector.h"
 #include "mainMenu/worldSelector/ScreenWorldSelector.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 #include "playerProfile/PlayerProfile.h"
 
@@ -120,7 +121,7 @@ private:
     std::unique_ptr<ScreenEngine> m_screenEngine;
     ScreenMainMenu* m_mainMenu = nullptr;
     leaderBoard::ScreenLeaderBoard* m_leaderBoard = nullptr;
-    platform::SlotId m_nickSlot = 0;
+    platform::Connection m_nickSlot;
     ScreenExtra* m_extra = nullptr;
     WorldSelector* m_worldSelector = nullptr;
     std::map<std::string, LevelSelector*> m_levelSelectors;
@@ -133,6 +134,7 @@ private:
     platform::TimerId m_readyTimer = 0;
     bool m_inicialized = false;
     platform::Signal<> m_signalInicialized;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::mainMenu

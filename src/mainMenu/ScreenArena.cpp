@@ -1,7 +1,7 @@
 #include "mainMenu/ScreenArena.h"
 
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 #include "mainMenu/ScreenExtra.h"
 
@@ -17,18 +17,17 @@ ScreenArena::ScreenArena(gui::GUIManager& guiManager, playerProfile::PlayerProfi
       m_bgPopUp(std::make_unique<gui::BgPopUp>(0)),
       m_playerProfile(playerProfile) {
     m_bgPopUp->_ligthEnabled(false);
-    m_thanks->_width(static_cast<std::int32_t>(foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM));
+    m_thanks->_width(static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth()));
     m_thanks->_alignC();
     m_thanks->x(0);
     m_thanks->y(80);
     m_graphics->addChild(*m_thanks);
     o_setNickName(m_playerProfile._getPlayerName().value_or(std::string()));
-    m_nickSlot = m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add([this](const std::string& nick) { o_setNickName(nick); });
+    m_nickSlot = m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.connect([this](const std::string& nick) { o_setNickName(nick); });
     _setBackButton(SCREEN_MAIN_MENU);
 }
 
 ScreenArena::~ScreenArena() {
-    m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.remove(m_nickSlot);
     m_guiManager._getLayer()._removeChild(m_bgPopUp->_getGraphics());
 }
 

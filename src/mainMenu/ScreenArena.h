@@ -28,7 +28,7 @@ private:
     fonts::MTextField* m_thanks;
     std::unique_ptr<gui::BgPopUp> m_bgPopUp;
     playerProfile::PlayerProfile& m_playerProfile;
-    platform::SlotId m_nickSlot = 0;
+    platform::Connection m_nickSlot;
 };
 
 }  // namespace morvi::mainMenu

@@ -1,16 +1,15 @@
 #include "mainMenu/ScreenCredits.h"
 
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "platform/runtime/StageEvent.h"
 
 namespace morvi::mainMenu {
 
 namespace {
 std::int32_t stageWidth() {
-    return static_cast<std::int32_t>(foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM);
+    return static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth());
 }
-double stageHeight() { return foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM; }
 }  // namespace
 
 ScreenCredits::ScreenCredits(gui::GUIManager& guiManager, foundation::IGlobalStage& globalManager)
@@ -82,7 +81,8 @@ void ScreenCredits::_activate() {
         m_inicialized = true;
         o_build();
     }
-    for (const TittlePosition& line : m_titles) line._text->y(line._originalPositionY + stageHeight() - START_ABOVE_BOTTOM);
+    const double start = foundation::ScreenMetrics::_stageDesignHeight() - START_ABOVE_BOTTOM;
+    for (const TittlePosition& line : m_titles) line._text->y(line._originalPositionY + start);
     m_guiManager._getLayer()._addChild(m_bgPopUp->_getGraphics());
     ScreenDefault::_activate();
     m_globalManager._addEventListener(platform::StageEvent::MOUSE_DOWN, m_onMouseDown);
@@ -99,7 +99,7 @@ void ScreenCredits::_deactivate() {
 void ScreenCredits::_update() {
     for (const TittlePosition& line : m_titles) {
         double y = line._text->y() - m_speed;
-        if (y <= WRAP_Y) y = m_currentHeight + stageHeight() - START_ABOVE_BOTTOM;
+        if (y <= WRAP_Y) y = m_currentHeight + foundation::ScreenMetrics::_stageDesignHeight() - START_ABOVE_BOTTOM;
         line._text->y(y);
     }
     ScreenDefault::_update();

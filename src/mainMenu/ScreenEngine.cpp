@@ -32,11 +32,10 @@ ScreenEngine::ScreenEngine(gui::GUIManager& guiManager, foundation::IGlobalStage
     gui::PositionManager::_setPosition(gui::PositionsDefinition::_CENTER_HORIZONTAL, *area, GESTURE_OFFSET_X,
                                        GESTURE_OFFSET_Y);
     m_container->addChild(*area);
-    m_gestureSlot = area->mouseDown().add([this](const platform::NodeMouseEvent&) { o_gesturePress(); });
+    m_gestureSlot = area->mouseDown().connect([this](const platform::NodeMouseEvent&) { o_gesturePress(); });
 }
 
 ScreenEngine::~ScreenEngine() {
-    m_gestureArea->_getGraphics()->mouseDown().remove(m_gestureSlot);
     if (m_guiManager) m_guiManager->_getLayer()._removeChild(m_container);
     m_container->removeChildren();
     m_gestureArea.reset();

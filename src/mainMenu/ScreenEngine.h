@@ -68,7 +68,7 @@ private:
     std::unique_ptr<graphics::BgHappyFishes> m_bgHappyFishes;
     std::unique_ptr<gui::ShapeClassic> m_gestureArea;
     gui::GSpriteGUI* m_container;
-    platform::SlotId m_gestureSlot = 0;
+    platform::Connection m_gestureSlot;
 };
 
 }  // namespace morvi::mainMenu

@@ -4,14 +4,6 @@
 
 namespace morvi::mainMenu {
 
-ScreenEnginePrototype::~ScreenEnginePrototype() {
-    for (const Wired& w : m_wired) {
-        w.screen->_SIGNAL_CHANGE_SCREEM.remove(w.change);
-        w.screen->_SIGNAL_FADE_IN_COMPLETED.remove(w.fadeIn);
-        w.screen->_SIGNAL_FADE_OUT_COMPLETED.remove(w.fadeOut);
-    }
-}
-
 void ScreenEnginePrototype::_addScreen(const std::string& id, ScreenPrototype* screen) {
     m_screens[id] = screen;
     screen->_setEngine(this);
@@ -19,14 +11,12 @@ void ScreenEnginePrototype::_addScreen(const std::string& id, ScreenPrototype* s
 
 void ScreenEnginePrototype::_initScreens() {
     for (const auto& [id, screen] : m_screens) {
-        Wired w{screen, 0, 0, 0};
-        w.change = screen->_SIGNAL_CHANGE_SCREEM.add(
+        m_wired += screen->_SIGNAL_CHANGE_SCREEM.connect(
             [this](const std::string& target, std::int32_t type) { _changeScreen(target, type); });
-        w.fadeIn = screen->_SIGNAL_FADE_IN_COMPLETED.add(
+        m_wired += screen->_SIGNAL_FADE_IN_COMPLETED.connect(
             [this](std::int32_t a, std::int32_t b) { o_fadeInComleted(a, b); });
-        w.fadeOut = screen->_SIGNAL_FADE_OUT_COMPLETED.add(
+        m_wired += screen->_SIGNAL_FADE_OUT_COMPLETED.connect(
             [this](std::int32_t a, std::int32_t b) { o_fadeOutComleted(a, b); });
-        m_wired.push_back(w);
     }
 }
 

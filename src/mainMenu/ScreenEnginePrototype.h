@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mainMenu/ScreenPrototype.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::mainMenu {
@@ -17,7 +18,7 @@ namespace morvi::mainMenu {
 class ScreenEnginePrototype {
 public:
     ScreenEnginePrototype() = default;
-    virtual ~ScreenEnginePrototype();
+    virtual ~ScreenEnginePrototype() = default;
     ScreenEnginePrototype(const ScreenEnginePrototype&) = delete;
     ScreenEnginePrototype& operator=(const ScreenEnginePrototype&) = delete;
 
@@ -41,11 +42,7 @@ protected:
     std::map<std::string, ScreenPrototype*> m_screens;
 
 private:
-    struct Wired {
-        ScreenPrototype* screen;
-        platform::SlotId change, fadeIn, fadeOut;
-    };
-    std::vector<Wired> m_wired;
+    platform::ConnectionList m_wired;
 };
 
 }  // namespace morvi::mainMenu

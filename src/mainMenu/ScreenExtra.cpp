@@ -5,7 +5,7 @@
 
 #include "config/BitmapkontextNames.h"
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 #include "platform/debug/debugLog.h"
 #include "platform/runtime/Settings.h"
@@ -22,7 +22,7 @@ constexpr double LOGO_Y = 40;
 constexpr double FIRST_SHIFT = 10;
 
 std::int32_t stageWidth() {
-    return static_cast<std::int32_t>(foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM);
+    return static_cast<std::int32_t>(foundation::ScreenMetrics::_stageDesignWidth());
 }
 
 bool isHttps(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
@@ -47,7 +47,7 @@ ScreenExtra::ScreenExtra(gui::GUIManager& guiManager, playerProfile::PlayerProfi
     m_thanks->y(80);
     m_mainText->y(140);
     o_setNickName(m_playerProfile._getPlayerName().value_or(std::string()));
-    m_nickSlot = m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.add([this](const std::string& nick) { o_setNickName(nick); });
+    m_nickSlot = m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.connect([this](const std::string& nick) { o_setNickName(nick); });
     _setVersion(std::string());
 
     if (const std::string url = _studioUrl(); !url.empty()) {
@@ -63,7 +63,7 @@ ScreenExtra::ScreenExtra(gui::GUIManager& guiManager, playerProfile::PlayerProfi
         platform::Node& link = *m_folowButtons.front()->_getGraphics();
         link.x(link.x() + FIRST_SHIFT);
     }
-    m_refreshSlot = L::SIGNAL_REFRESH_LOCALIZACTION.add([this] { o_refreshPositions(); });
+    m_refreshSlot = L::SIGNAL_REFRESH_LOCALIZACTION.connect([this] { o_refreshPositions(); });
 
     _addButtonChangeScreen(L::BUTTON_CREDITS, SCREEN_CREDITS, 1);
     _addButtonChangeScreen(L::BUTTON_PLAY_VIDEO, SCREEN_PLAY_VIDEO, 1);
@@ -71,8 +71,6 @@ ScreenExtra::ScreenExtra(gui::GUIManager& guiManager, playerProfile::PlayerProfi
 }
 
 ScreenExtra::~ScreenExtra() {
-    m_playerProfile.SIGNAL_PLAYER_NICK_NAME_CHANGED.remove(m_nickSlot);
-    L::SIGNAL_REFRESH_LOCALIZACTION.remove(m_refreshSlot);
     m_ostrelSmallLogo._deactivate();
     m_guiManager._getLayer()._removeChild(m_bgPopUp->_getGraphics());
     if (!m_folowButtons.empty()) m_folowButtons.front()->_getGraphics()->removeChild(*m_ostrelSmallLogo._getGraphics());

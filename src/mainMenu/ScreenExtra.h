@@ -58,8 +58,8 @@ private:
     platform::Runtime& m_runtime;
     graphics::OstrelSmallLogo m_ostrelSmallLogo;
     std::vector<std::unique_ptr<gui::ButtonMorviIcon>> m_folowButtons;
-    platform::SlotId m_nickSlot = 0;
-    platform::SlotId m_refreshSlot = 0;
+    platform::Connection m_nickSlot;
+    platform::Connection m_refreshSlot;
 };
 
 }  // namespace morvi::mainMenu

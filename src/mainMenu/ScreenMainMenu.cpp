@@ -146,7 +146,7 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
     gui::PositionManager::_setPosition(PositionsDefinition::_MAIN_MENU_SHOP_BUTTONS, *m_skinButton->_getGraphics(),
                                        SKIN_OFFSET_X, SKIN_OFFSET_Y);
     m_graphics->addChild(*m_skinButton->_getGraphics());
-    m_skinButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_SHOP_SKIN.dispatch(); });
+    m_relays += relay(m_skinButton->SIGNAL_CLICK, SIGNAL_SHOP_SKIN);
 
     // The trainings button.
     m_achievementsButton = std::make_unique<achievements::ButtonMorviAchievemets>(runtime);
@@ -154,7 +154,7 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
                                        *m_achievementsButton->_getGraphics(), ACHIEVEMENTS_OFFSET_X,
                                        ACHIEVEMENTS_OFFSET_Y);
     m_graphics->addChild(*m_achievementsButton->_getGraphics());
-    m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
+    m_relays += relay(m_achievementsButton->SIGNAL_CLICK, SIGNAL_OPEN_ACHIEVEMETNS);
 
     // The news button, hidden until a small news item arrives.
     m_newsButton = std::make_unique<gui::ButtonMorviIcon>(gui::MorviShape::SIZE_RECT_2, BitmapkontextNames::signNews,
@@ -163,7 +163,7 @@ ScreenMainMenu::ScreenMainMenu(gui::GUIManager& guiManager, const std::string& c
     gui::PositionManager::_setPosition(PositionsDefinition::_CENTER_VERTICAL, *m_newsButton->_getGraphics(),
                                        NEWS_OFFSET_X, NEWS_OFFSET_Y);
     m_graphics->addChild(*m_newsButton->_getGraphics());
-    m_newsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_NEWS.dispatch(); });
+    m_relays += relay(m_newsButton->SIGNAL_CLICK, SIGNAL_OPEN_NEWS);
     m_newsHighlight._addNode(m_newsButton->_getGraphics());
     _newsButtonVisible(false);
     m_newsHighlight._showHighlight(NEWS_HIGHLIGHT_MS);

@@ -17,6 +17,7 @@
 #include "gui/HightlightComponent.h"
 #include "mainMenu/ScreenDefault.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::mainMenu {
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<gui::ButtonMorviIcon> m_newsButton;
     gui::HightlightComponent m_newsHighlight;
     double m_skinPhase = 0;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::mainMenu

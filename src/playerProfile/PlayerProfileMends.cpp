@@ -76,7 +76,6 @@ constexpr const char* kActions = "playerActionIncremet";
 constexpr const char* kSkinBought = "skinBought";
 constexpr const char* kStatuses = "globalAchievementsStatuses";
 
-constexpr std::string_view kRanks[] = {"none", "ach1", "ach2", "ach3", "ach4"};
 constexpr std::string_view kSkinIds[] = {"CLASSIC", "POOP", "CANDY", "ALIEN", "SHAPES", "TECHNIC", "NONE"};
 constexpr std::string_view kSkinStatuses[] = {"TECHNIC", "STATUS_READY_TO_USE", "ACTIVATED_SKIN"};
 
@@ -152,7 +151,7 @@ bool PlayerProfile::o_checkStoredValues(const loaders::MainDataBase& mainDatabas
             case Kind::LevelPointer: return stored.isText();
             case Kind::WorldState: return stored.isText() && ProgressStatus::_isWorldStatus(stored.asText());
             case Kind::LevelState: return stored.isText() && ProgressStatus::_isLevelStatus(stored.asText());
-            case Kind::Rank: return isWord(stored, kRanks);
+            case Kind::Rank: return stored.isText() && foundation::ProgressStatus::_isRank(stored.asText());
             case Kind::SkinId: return isWord(stored, kSkinIds);
             case Kind::SkinStatus: return isWord(stored, kSkinStatuses);
         }

@@ -67,15 +67,6 @@ std::vector<std::string> rebuildLevelIds() {
     return ids;
 }
 
-constexpr std::array<std::string_view, 5> kRanks = {"none", "ach1", "ach2", "ach3", "ach4"};
-
-template <std::size_t N>
-bool isOneOf(const std::string& text, const std::array<std::string_view, N>& words) {
-    for (std::string_view word : words)
-        if (text == word) return true;
-    return false;
-}
-
 }  // namespace
 
 // --- Version record ---
@@ -230,7 +221,7 @@ void PlayerProfile::o_dropDamagedRecords() {
         for (auto f = fields.begin(); f != fields.end();) {
             const bool bad = !f->second.isText() ||
                              (f->first == "state" && !ProgressStatus::_isLevelStatus(f->second.asText())) ||
-                             (f->first == "achievements" && !isOneOf(f->second.asText(), kRanks));
+                             (f->first == "achievements" && !foundation::ProgressStatus::_isRank(f->second.asText()));
             if (bad) {
                 f = fields.erase(f);
                 ++attributes;

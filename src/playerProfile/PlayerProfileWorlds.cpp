@@ -1,7 +1,6 @@
 // The profile's world and level records, the progress values and the
 // first-run profile.
 
-#include <array>
 #include <string_view>
 
 #include "playerProfile/GoldLogic.h"
@@ -38,16 +37,6 @@ constexpr const char* kLastLevelReadyToBuy = "playerLastLevelReadyToBuy";
 constexpr const char* kGlobalGoldFishies = "wordlGlobalGoldFishies";
 constexpr const char* kGlobalGoldFishiesTotal = "wordlGlobalGoldFishiesTotal";
 constexpr const char* kLevelsCompleted = "levelsCompleted";
-
-constexpr std::array<std::string_view, 5> kRanks = {"none", "ach1", "ach2", "ach3", "ach4"};
-
-template <std::size_t N>
-bool isOneOf(const Value& stored, const std::array<std::string_view, N>& words) {
-    if (!stored.isText()) return false;
-    for (std::string_view word : words)
-        if (stored.asText() == word) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -189,7 +178,7 @@ void PlayerProfile::_setLevelStatus(Text levelId, Text state) {
 
 std::optional<std::string> PlayerProfile::_getLevelAchievements(Text levelId) const {
     const Value stored = m_levelProgress._getAtributteValue(levelId, kAchievements);
-    if (!isOneOf(stored, kRanks)) return std::nullopt;
+    if (!stored.isText() || !foundation::ProgressStatus::_isRank(stored.asText())) return std::nullopt;
     return stored.asText();
 }
 void PlayerProfile::_setLevelAchievements(Text levelId, Text rank) {

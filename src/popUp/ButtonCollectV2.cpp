@@ -43,12 +43,11 @@ ButtonCollectV2::ButtonCollectV2(std::int32_t fontSize, std::int32_t width, bool
     m_root->addChildAt(*m_plus, m_root->numChildren() - 1);
     m_root->addChildAt(*m_coin, m_root->numChildren() - 1);
     m_root->addChildAt(*m_number, m_root->numChildren() - 1);
-    m_refreshSlot = localisation::Localization::SIGNAL_REFRESH_LOCALIZACTION.add([this] { _layout(); });
+    m_refreshSlot = localisation::Localization::SIGNAL_REFRESH_LOCALIZACTION.connect([this] { _layout(); });
     _setValue(0);
 }
 
 ButtonCollectV2::~ButtonCollectV2() {
-    localisation::Localization::SIGNAL_REFRESH_LOCALIZACTION.remove(m_refreshSlot);
     gui::StaticManager::_setSprite(m_plus);
     gui::StaticManager::_setSprite(m_coin);
 }

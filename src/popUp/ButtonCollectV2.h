@@ -36,7 +36,7 @@ private:
     gstage::GSpriteElementary* m_plus;
     gstage::GSpriteElementary* m_coin;
     fonts::MTextField* m_number;
-    platform::SlotId m_refreshSlot = 0;
+    platform::Connection m_refreshSlot;
 };
 
 }  // namespace morvi::popUp

@@ -48,13 +48,13 @@ PopUpInGameMenu::PopUpInGameMenu(gui::GUIManager& guiManager, foundation::IGloba
         row[i]->_getGraphics()->y(HEIGHT - 120);
         m_container->addChild(*row[i]->_getGraphics());
     }
-    m_mainMenu->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_BACK_TO_MENU.dispatch(); });
-    m_reset->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_RESET.dispatch(); });
-    m_close->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_CLOSE.dispatch(); });
+    m_relays += relay(m_mainMenu->SIGNAL_CLICK, SIGNAL_BACK_TO_MENU);
+    m_relays += relay(m_reset->SIGNAL_CLICK, SIGNAL_RESET);
+    m_relays += relay(m_close->SIGNAL_CLICK, SIGNAL_CLOSE);
     m_achievementsButton->_getGraphics()->x(ACHIEVEMENTS_X);
     m_achievementsButton->_getGraphics()->y(ACHIEVEMENTS_Y);
     m_container->addChild(*m_achievementsButton->_getGraphics());
-    m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
+    m_relays += relay(m_achievementsButton->SIGNAL_CLICK, SIGNAL_OPEN_ACHIEVEMETNS);
     _setLevelTitle("");
 }
 

@@ -13,6 +13,7 @@
 #include "gui/ButtonMorviIcon.h"
 #include "gui/PopUpTextInfo.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::popUp {
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<achievements::ButtonMorviAchievemets> m_achievementsButton;
     platform::Runtime* m_runtime = nullptr;
     std::function<bool()> m_interstitialReady;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::popUp

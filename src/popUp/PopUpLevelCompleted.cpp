@@ -7,7 +7,6 @@
 #include "config/GraphicsDatabase.h"
 #include "engine/Achievements.h"
 #include "fonts/GFont.h"
-#include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/LayerConfig.h"
 #include "gui/MorviShape.h"
@@ -78,7 +77,7 @@ double clearOfCoinCounter(double x, double y) {
     const auto background = config::GraphicsDatabase::_getTexture(BitmapkontextNames::buttonBg2);
     if (!background || x >= counter.x + background->displayWidth()) return y;
     const double below = counter.y + background->displayHeight() + 18;
-    const double room = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM - PopUpLevelCompleted::HEIGHT;
+    const double room = foundation::ScreenMetrics::_stageDesignHeight() - PopUpLevelCompleted::HEIGHT;
     return std::max(y, std::min(below, room));
 }
 
@@ -152,9 +151,9 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     m_achievementsButton->_getGraphics()->x(ACHIEVEMENTS_X);
     m_achievementsButton->_getGraphics()->y(ACHIEVEMENTS_Y);
     m_container->addChild(*m_achievementsButton->_getGraphics());
-    m_achievementsButton->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_OPEN_ACHIEVEMETNS.dispatch(); });
+    m_relays += relay(m_achievementsButton->SIGNAL_CLICK, SIGNAL_OPEN_ACHIEVEMETNS);
 
-    const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
+    const double W = foundation::ScreenMetrics::_stageDesignWidth();
     const double H = foundation::ScreenMetrics::_windowDesignHeight();
     // A light dim over the result while a box explains a part of it, down
     // to the window's bottom like every dialog's dim.
@@ -172,8 +171,8 @@ PopUpLevelCompleted::PopUpLevelCompleted(gui::GUIManager& guiManager, foundation
     }
     m_flareHolder->mouseChildren(false);
 
-    m_mainMenu->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_BACK_TO_MAIN_MENU.dispatch(); });
-    m_reset->SIGNAL_CLICK.add([this](const gstage::UserData&) { SIGNAL_RESET.dispatch(); });
+    m_relays += relay(m_mainMenu->SIGNAL_CLICK, SIGNAL_BACK_TO_MAIN_MENU);
+    m_relays += relay(m_reset->SIGNAL_CLICK, SIGNAL_RESET);
     m_next->SIGNAL_CLICK.add([this](const gstage::UserData&) {
         if (m_nextIsWorld) SIGNAL_NEXT_WORLD.dispatch();
         else SIGNAL_NEXT_LEVEL.dispatch();

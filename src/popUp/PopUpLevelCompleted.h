@@ -23,6 +23,7 @@
 #include "gui/Scale9Sprite.h"
 #include "gui/ShapeClassic.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 #include "popUp/ButtonCollectV2.h"
 
@@ -140,6 +141,7 @@ private:
     std::int32_t m_frame = 0;
     std::int32_t m_starsLaunched = 0;
     std::int32_t m_flaresArrived = 0;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::popUp

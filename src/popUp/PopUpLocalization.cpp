@@ -66,12 +66,11 @@ PopUpLocalization::PopUpLocalization(gui::GUIManager& guiManager, foundation::IG
     }
     SIGNAL_CLICK.add([this] { _backClick(); });
     // The new language becomes current only after the refresh: marked on the next frame.
-    m_refreshSlot = Localization::SIGNAL_REFRESH_LOCALIZACTION.add([this] { m_markPending = true; });
+    m_refreshSlot = Localization::SIGNAL_REFRESH_LOCALIZACTION.connect([this] { m_markPending = true; });
     o_markCurrent();
 }
 
 PopUpLocalization::~PopUpLocalization() {
-    Localization::SIGNAL_REFRESH_LOCALIZACTION.remove(m_refreshSlot);
     _activate(false);
     for (gstage::GSpriteElementary* flag : m_flags) gui::StaticManager::_setSprite(flag);
 }

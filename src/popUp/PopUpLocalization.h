@@ -52,7 +52,7 @@ private:
     std::string m_marked;
     bool m_markPending = false;
     bool m_loading = false;
-    platform::SlotId m_refreshSlot = 0;
+    platform::Connection m_refreshSlot;
 };
 
 }  // namespace morvi::popUp

@@ -89,22 +89,19 @@ PopUpShop::PopUpShop(gui::GUIManager& guiManager, foundation::IGlobalStage& glob
     m_container->addChild(*m_close->_getGraphics());
     m_close->SIGNAL_CLICK.add([this](const gstage::UserData&) { _backClick(); });
 
-    m_offerSlot = GoldLogic::SIGNAL_CHANGE_OFFER.add([this] {
+    m_offerSlot = GoldLogic::SIGNAL_CHANGE_OFFER.connect([this] {
         for (auto& item : m_items) item->_refreshPrice();
     });
-    m_statusSlot = m_profile.SIGNAL_SKIN_STATUS_CHANGED.add([this](const std::string&, const std::string&) {
+    m_statusSlot = m_profile.SIGNAL_SKIN_STATUS_CHANGED.connect([this](const std::string&, const std::string&) {
         o_refreshStatuses();
     });
-    m_activatedSlot = m_profile.SIGNAL_SKIN_ACTIVATED_CHANGED.add([this](const std::string&) { o_refreshStatuses(); });
+    m_activatedSlot = m_profile.SIGNAL_SKIN_ACTIVATED_CHANGED.connect([this](const std::string&) { o_refreshStatuses(); });
     o_refreshStatuses();
     _initFadeIn(m_container, m_container->x(), m_container->y(), WIDTH, HEIGHT, 0.5, 0.5);
 }
 
 PopUpShop::~PopUpShop() {
     _activate(false);
-    GoldLogic::SIGNAL_CHANGE_OFFER.remove(m_offerSlot);
-    m_profile.SIGNAL_SKIN_STATUS_CHANGED.remove(m_statusSlot);
-    m_profile.SIGNAL_SKIN_ACTIVATED_CHANGED.remove(m_activatedSlot);
     m_strip.reset();
     m_stripHolder->removeChildren();
     m_items.clear();

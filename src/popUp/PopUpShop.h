@@ -75,7 +75,7 @@ private:
     std::vector<std::unique_ptr<ShopSkinItem>> m_items;
     std::unique_ptr<gui::ButtonMorviIcon> m_close;
     std::unique_ptr<PopUpVerifyBuySkin> m_verify;
-    platform::SlotId m_offerSlot = 0, m_statusSlot = 0, m_activatedSlot = 0;
+    platform::Connection m_offerSlot, m_statusSlot, m_activatedSlot;
 };
 
 }  // namespace morvi::popUp

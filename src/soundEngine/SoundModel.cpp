@@ -22,8 +22,7 @@ void SoundModel::_init(std::shared_ptr<SoundDatabase> soundDatabase) {
     m_soundDatabase = soundDatabase ? std::move(soundDatabase) : std::make_shared<SoundDatabase>();
     m_soundEngine._setDatabase(m_soundDatabase);
     m_musicEngine._setDatabase(m_soundDatabase);
-    m_soundEngine.SIGNAL_AMBIENT_CHANGE.remove(m_ambientSlot);
-    m_ambientSlot = m_soundEngine.SIGNAL_AMBIENT_CHANGE.add([this](double factor) { m_musicEngine._setAmbient(factor); });
+    m_ambientSlot = m_soundEngine.SIGNAL_AMBIENT_CHANGE.connect([this](double factor) { m_musicEngine._setAmbient(factor); });
     // The gate's times are on the timer of the model that set them.
     if (m_instance != this) m_soundsLastPlayTime.clear();
     m_instance = this;

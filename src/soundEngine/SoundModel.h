@@ -81,7 +81,7 @@ private:
     const SoundFactory* m_soundFactory = nullptr;
     SoundEngine m_soundEngine;
     MusicEngine m_musicEngine;
-    platform::SlotId m_ambientSlot = 0;
+    platform::Connection m_ambientSlot;
     std::optional<std::int32_t> m_lastPlayedID;
     std::int32_t m_playedCount = 0;
 };

@@ -15,7 +15,7 @@ VideoPlayerFullScreen::VideoPlayerFullScreen(platform::Stage* stage, std::int32_
                                              std::int32_t screenHeight, std::string url)
     : m_stage(stage), m_screenWidth(screenWidth), m_screenHeight(screenHeight), m_url(std::move(url)) {
     // The plane's availability is reported on the next frame, as a device runtime does.
-    if (m_stage) m_frameSlot = m_stage->enterFrame().add([this] { o_onFrame(); });
+    if (m_stage) m_frameSlot = m_stage->enterFrame().connect([this] { o_onFrame(); });
 }
 
 VideoPlayerFullScreen::~VideoPlayerFullScreen() {
@@ -93,7 +93,7 @@ void VideoPlayerFullScreen::o_start() {
     });
     // The stream plays 250 ms later, counted on the stage's frames.
     m_delayLeftMs = START_DELAY_MS;
-    if (m_frameSlot == 0) m_frameSlot = m_stage->enterFrame().add([this] { o_onFrame(); });
+    if (!m_frameSlot.connected()) m_frameSlot = m_stage->enterFrame().connect([this] { o_onFrame(); });
 }
 
 void VideoPlayerFullScreen::o_startStream() {
@@ -102,8 +102,7 @@ void VideoPlayerFullScreen::o_startStream() {
 }
 
 void VideoPlayerFullScreen::o_stopFrames() {
-    if (m_frameSlot && m_stage) m_stage->enterFrame().remove(m_frameSlot);
-    m_frameSlot = 0;
+    m_frameSlot.disconnect();
 }
 
 void VideoPlayerFullScreen::_dispose() {

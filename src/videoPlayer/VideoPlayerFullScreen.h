@@ -56,10 +56,10 @@ private:
     bool m_disposed = false;
     double m_volume = 1;
 
-    platform::SlotId m_frameSlot = 0;
     bool m_started = false;      // the start step ran: later reports are ignored
     double m_delayLeftMs = -1;   // the start delay, counted down frame by frame
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    platform::Connection m_frameSlot;
 };
 
 }  // namespace morvi::videoPlayer

@@ -283,5 +283,26 @@ TEST(EconomyController, ATappedVideoBubblePaysItsCoinsOnceThenOffersTheVideo) {
     GoldLogic::_init();
 }
 
+// The game's dialogs outlive the economy: once it is gone their requests for
+// an interstitial reach nothing.
+TEST(EconomyController, DialogsThatOutliveItNoLongerCallIt) {
+    ASSERT_TRUE(DialogScreen::loaded());
+    Game& g = Game::get();
+    DialogScreen& screen = DialogScreen::get();
+    popUp::PopUpInGameMenu pause(*screen.gui, *screen.hub, DialogScreen::rt());
+    popUp::PopUpCloseApplication quit(*screen.gui, *screen.hub);
+    {
+        EconomyController economy(DialogScreen::rt(), g.ads, *g.profile, *screen.gui, *screen.hub,
+                                  std::vector<std::string>{WORLD}, {}, {}, {});
+        economy._gateInterstitials(pause, quit);
+        EXPECT_EQ(pause.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 1u);
+        EXPECT_EQ(quit.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 1u);
+    }
+    EXPECT_EQ(pause.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 0u);
+    EXPECT_EQ(quit.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 0u);
+    pause.SIGNAL_SHOW_INTERSTITIAL.dispatch();
+    quit.SIGNAL_SHOW_INTERSTITIAL.dispatch();
+}
+
 }  // namespace
 }  // namespace morvi::controller

@@ -31,5 +31,10 @@ TEST(ProgressStatus, StoredWordsAndWhichRecordsTakeThem) {
               "LOCKEDREADY_TO_BUYREADY_TO_PLAYCOMPLETEDCOMMING_SOON");
 }
 
+TEST(ProgressStatus, LevelRanksAreTheStoredWordsOnly) {
+    for (const char* rank : {"none", "ach1", "ach2", "ach3", "ach4"}) EXPECT_TRUE(ProgressStatus::_isRank(rank)) << rank;
+    for (const char* word : {"", "ach0", "ach5", "ACH1", "None", "ach1 "}) EXPECT_FALSE(ProgressStatus::_isRank(word)) << word;
+}
+
 }  // namespace
 }  // namespace morvi::foundation

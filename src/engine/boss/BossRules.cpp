@@ -23,12 +23,12 @@ void BossRules::_init(GameEngine& gameEngine, GameLogicClassic* gameLogic, Pick 
     m_gameLogic = gameLogic;
     m_pick = std::move(pick);
     m_flightFrames = std::move(flightFrames);
-    m_calcSlot = m_gameEngine->SIGNAL_CHANGE_CALCULATING_STATUS.add([this](bool c) { _changeCalcStatus(c); });
+    m_slots += m_gameEngine->SIGNAL_CHANGE_CALCULATING_STATUS.connect([this](bool c) { _changeCalcStatus(c); });
     m_transform = dynamic_cast<BossTransformMediator*>(m_gameEngine->_getManagerSuperWeapon(BasicManager::BOSS_TRANSFORM));
-    if (m_transform) m_transformSlot = m_transform->SIGNAL_TRANSFORM_COMPLETED.add([this] { o_transformCompleted(); });
+    if (m_transform) m_slots += m_transform->SIGNAL_TRANSFORM_COMPLETED.connect([this] { o_transformCompleted(); });
     // A result ends the attempt: later landings take no turn and no second result follows.
     if (m_gameLogic)
-        m_resultSlot = m_gameLogic->SIGNAL_LEVEL_COMPLETED.add([this](bool, const std::string&) {
+        m_slots += m_gameLogic->SIGNAL_LEVEL_COMPLETED.connect([this](bool, const std::string&) {
             m_resultReported = true;
             if (m_gameLogic) m_gameLogic->_pauseChecking(true);
         });
@@ -160,9 +160,7 @@ void BossRules::_dispose() {
     m_timeOuts.clear();
     m_reserved.clear();
     m_pendingChanges = 0;
-    if (m_gameEngine) m_gameEngine->SIGNAL_CHANGE_CALCULATING_STATUS.remove(m_calcSlot);
-    if (m_transform) m_transform->SIGNAL_TRANSFORM_COMPLETED.remove(m_transformSlot);
-    if (m_gameLogic) m_gameLogic->SIGNAL_LEVEL_COMPLETED.remove(m_resultSlot);
+    m_slots.clear();
     SIGNAL_FISH_FLIGHT.removeAll();
     SIGNAL_CHARGE.removeAll();
     m_gameEngine = nullptr;

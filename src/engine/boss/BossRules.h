@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/GameEngine.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::engine {
@@ -132,9 +133,7 @@ private:
     std::set<std::pair<std::int32_t, std::int32_t>> m_reserved;  // target cells of fish in flight
     std::int32_t m_clock = 0;
     std::vector<TimeOut> m_timeOuts;
-    platform::SlotId m_calcSlot = 0;
-    platform::SlotId m_transformSlot = 0;
-    platform::SlotId m_resultSlot = 0;
+    platform::ConnectionList m_slots;
 };
 
 }  // namespace morvi::engine

@@ -40,18 +40,18 @@ GameLogicClassic::GameLogicClassic(GameEngine& gameEngine, IInGameGUI* gameGUI, 
     _dispatchActivate(true);
 }
 
-GameLogicClassic::~GameLogicClassic() { _dispatchActivate(false); }
+GameLogicClassic::~GameLogicClassic() = default;
 
 void GameLogicClassic::_dispatchActivate(bool activate) {
     if (activate == m_dispatch) return;
     m_scoreCalculator->_dispatchActivate(activate);
     if (activate) {
-        m_tapSlot = m_gameEngine.SIGNAL_CLICK_ON_ENTITY_AFTER_REMOVE.add([this](const SettingsPtr& r) { o_onTap(r); });
-        m_calculatingSlot =
-            m_gameEngine.SIGNAL_CHANGE_CALCULATING_STATUS.add([this](bool calculating) { o_onCalculating(calculating); });
+        m_dispatchSlots +=
+            m_gameEngine.SIGNAL_CLICK_ON_ENTITY_AFTER_REMOVE.connect([this](const SettingsPtr& r) { o_onTap(r); });
+        m_dispatchSlots += m_gameEngine.SIGNAL_CHANGE_CALCULATING_STATUS.connect(
+            [this](bool calculating) { o_onCalculating(calculating); });
     } else {
-        m_gameEngine.SIGNAL_CLICK_ON_ENTITY_AFTER_REMOVE.remove(m_tapSlot);
-        m_gameEngine.SIGNAL_CHANGE_CALCULATING_STATUS.remove(m_calculatingSlot);
+        m_dispatchSlots.clear();
     }
     m_dispatch = activate;
 }

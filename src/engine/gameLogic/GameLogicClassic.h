@@ -9,6 +9,7 @@
 
 #include "engine/core/SettingsVO.h"
 #include "engine/gameLogic/ScoreCalculator.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::engine {
@@ -102,8 +103,8 @@ private:
     std::int32_t m_ach4 = 0;
     bool m_pause = false;
 
-    platform::SlotId m_tapSlot = 0;
-    platform::SlotId m_calculatingSlot = 0;
+    // Held while the level play listens (see _dispatchActivate).
+    platform::ConnectionList m_dispatchSlots;
 };
 
 }  // namespace morvi::engine

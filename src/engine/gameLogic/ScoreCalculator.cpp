@@ -14,15 +14,9 @@ ScoreCalculator::ScoreCalculator(GameEngine& gameEngine) : m_gameEngine(gameEngi
                   m_gameEngine._getManagerEntity(BasicManager::ENTITY_MANAGER_FISH_DIRECTLY),
                   m_gameEngine._getManagerSuperWeapon(BasicManager::SUPERWEAPON_TRANSFORM),
                   m_gameEngine._getManagerSuperWeapon(BasicManager::SUPERWEAPON_IMPLOSION)};
-    m_clickSlot = m_gameEngine.SIGNAL_CLICK_ON_ENTITY_BEFORE_REMOVE.add(
+    m_clickSlot = m_gameEngine.SIGNAL_CLICK_ON_ENTITY_BEFORE_REMOVE.connect(
         [this](const SettingsPtr& record) { o_onClick(record); });
     _dispatchActivate(true);
-}
-
-ScoreCalculator::~ScoreCalculator() {
-    // The engine outlives the level play in the game, but not necessarily in a tool.
-    _dispatchActivate(false);
-    m_gameEngine.SIGNAL_CLICK_ON_ENTITY_BEFORE_REMOVE.remove(m_clickSlot);
 }
 
 double ScoreCalculator::_scoreComboFunction(std::int32_t count) {
@@ -37,18 +31,16 @@ void ScoreCalculator::_dispatchActivate(bool activate) {
     if (activate) {
         for (std::size_t i = 0; i < m_managers.size(); ++i)
             if (m_managers[i])
-                m_destroySlots[i] = m_managers[i]->SIGNAL_ENTITY_DESTROY_IN_ENGINE.add(
+                m_dispatchSlots += m_managers[i]->SIGNAL_ENTITY_DESTROY_IN_ENGINE.connect(
                     [this](const SettingsPtr& record, bool addToCombo, bool overrideGraphics) {
                         o_onDestroy(record, addToCombo, overrideGraphics);
                     });
-        m_calculatingSlot =
-            m_gameEngine.SIGNAL_CHANGE_CALCULATING_STATUS.add([this](bool calculating) { o_onCalculating(calculating); });
-        m_removedSlot = m_gameEngine.SIGNAL_REMOVED_ENTITY.add([this](const SettingsPtr& record) { o_onRemoved(record); });
+        m_dispatchSlots += m_gameEngine.SIGNAL_CHANGE_CALCULATING_STATUS.connect(
+            [this](bool calculating) { o_onCalculating(calculating); });
+        m_dispatchSlots +=
+            m_gameEngine.SIGNAL_REMOVED_ENTITY.connect([this](const SettingsPtr& record) { o_onRemoved(record); });
     } else {
-        for (std::size_t i = 0; i < m_managers.size(); ++i)
-            if (m_managers[i]) m_managers[i]->SIGNAL_ENTITY_DESTROY_IN_ENGINE.remove(m_destroySlots[i]);
-        m_gameEngine.SIGNAL_CHANGE_CALCULATING_STATUS.remove(m_calculatingSlot);
-        m_gameEngine.SIGNAL_REMOVED_ENTITY.remove(m_removedSlot);
+        m_dispatchSlots.clear();
     }
     m_dispatch = activate;
 }

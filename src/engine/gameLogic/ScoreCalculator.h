@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/SettingsVO.h"
+#include "platform/signals/ConnectionList.h"
 #include "platform/signals/Signal.h"
 
 namespace morvi::engine {
@@ -33,7 +34,6 @@ public:
     platform::Signal<double> SIGNAL_TOTAL_SCORE;
 
     explicit ScoreCalculator(GameEngine& gameEngine);
-    ~ScoreCalculator();
     ScoreCalculator(const ScoreCalculator&) = delete;
     ScoreCalculator& operator=(const ScoreCalculator&) = delete;
 
@@ -71,10 +71,9 @@ private:
     // Kinds 0, 1, 2, then the super weapons 15 and 16 (null where a slot is empty).
     std::array<EntityManager*, 5> m_managers{};
 
-    platform::SlotId m_clickSlot = 0;
-    std::array<platform::SlotId, 5> m_destroySlots{};
-    platform::SlotId m_calculatingSlot = 0;
-    platform::SlotId m_removedSlot = 0;
+    platform::Connection m_clickSlot;
+    // Held while the scoring listens (see _dispatchActivate).
+    platform::ConnectionList m_dispatchSlots;
 };
 
 }  // namespace morvi::engine

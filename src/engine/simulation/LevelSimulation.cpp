@@ -199,11 +199,12 @@ private:
             result.accepted = true;
         } else if (const SettingsPtr target = tapTarget(m_engine, action.x, action.y, result.refused)) {
             bool reached = false;
-            const platform::SlotId slot =
-                m_engine.SIGNAL_CLICK_ON_ENTITY_BEFORE_REMOVE.add([&reached](const SettingsPtr&) { reached = true; });
             const bool running = m_engine._isCalculating();
-            m_engine._clickOnEntity(target);
-            m_engine.SIGNAL_CLICK_ON_ENTITY_BEFORE_REMOVE.remove(slot);
+            {
+                const platform::Connection watch = m_engine.SIGNAL_CLICK_ON_ENTITY_BEFORE_REMOVE.connect(
+                    [&reached](const SettingsPtr&) { reached = true; });
+                m_engine._clickOnEntity(target);
+            }
             result.accepted = reached;
             if (!reached) result.refused = running ? "move running" : "no taps";
         }

@@ -38,8 +38,7 @@ void BubbleCollectAnimation::_breakBubble(std::int32_t startX, std::int32_t star
     m_flare._hideAndStop();
     m_flare._setDefault();
     m_flare._playAndShow();
-    if (m_arrivalSlot != 0) m_flare.SIGNAL_GOLD_ANIMATION_FINISH.remove(m_arrivalSlot);
-    m_arrivalSlot = m_flare.SIGNAL_GOLD_ANIMATION_FINISH.add([this] { o_flareArrived(); });
+    m_arrivalSlot = m_flare.SIGNAL_GOLD_ANIMATION_FINISH.connect([this] { o_flareArrived(); });
 }
 
 void BubbleCollectAnimation::o_step() {
@@ -56,8 +55,7 @@ void BubbleCollectAnimation::o_step() {
 }
 
 void BubbleCollectAnimation::o_flareArrived() {
-    m_flare.SIGNAL_GOLD_ANIMATION_FINISH.remove(m_arrivalSlot);
-    m_arrivalSlot = 0;
+    m_arrivalSlot.disconnect();
     playerProfile::GoldLogic::_addGold(m_reward);
     auto id = std::make_shared<platform::TimerId>(0);
     *id = m_runtime.setTimeout(m_timeOutToDispatch, [this, id] {
@@ -68,8 +66,7 @@ void BubbleCollectAnimation::o_flareArrived() {
 }
 
 void BubbleCollectAnimation::_dispose() {
-    if (m_arrivalSlot != 0) m_flare.SIGNAL_GOLD_ANIMATION_FINISH.remove(m_arrivalSlot);
-    m_arrivalSlot = 0;
+    m_arrivalSlot.disconnect();
     m_flare.SIGNAL_GOLD_ANIMATION_FINISH.removeAll();
     SINGLA_FINISH_ANIMATION.removeAll();
 }

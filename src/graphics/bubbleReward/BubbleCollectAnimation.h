@@ -44,7 +44,7 @@ private:
     gstage::UserData m_userData;
     FlyFlare m_flare{0xF7DC16};
     std::vector<std::unique_ptr<ExplosionBoubbleAnimation>> m_bursts;
-    platform::SlotId m_arrivalSlot = 0;
+    platform::Connection m_arrivalSlot;
     std::vector<platform::TimerId> m_timers;
 };
 

@@ -3,14 +3,12 @@
 #include <numbers>
 
 #include "config/BitmapkontextNames.h"
-#include "foundation/Constants.h"
 #include "foundation/ScreenMetrics.h"
 #include "gui/StaticManager.h"
 
 namespace morvi::mainMenu {
 
 using config::BitmapkontextNames;
-using foundation::Constants;
 using gui::StaticManager;
 
 namespace {
@@ -21,7 +19,6 @@ constexpr double FADE_IN = 7;
 constexpr double FADE_OUT = 2;
 constexpr double ALPHA_FLOOR = 0.03;
 
-double stageWidth() { return Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM; }
 // Down to the window's bottom: the frame runs along the edges the player sees.
 double stageHeight() { return foundation::ScreenMetrics::_windowDesignHeight(); }
 
@@ -31,7 +28,7 @@ GoldCorner::GoldCorner(gui::GUIManager& guiManager, std::function<double()> rand
     : m_guiManager(guiManager), m_random(std::move(random)), m_graphics(StaticManager::_getSpriteGUI(0)) {
     m_graphics->alpha(0);
     m_graphics->mouseChildren(false);
-    const double w = stageWidth();
+    const double w = foundation::ScreenMetrics::_stageDesignWidth();
     const double h = stageHeight();
     struct Line {
         double length, rotation, dx, dy;
@@ -91,7 +88,7 @@ void GoldCorner::_update() {
     alpha += (target - alpha) / (m_active ? FADE_IN : FADE_OUT);
     if (alpha < ALPHA_FLOOR) alpha = 0;
     m_graphics->alpha(alpha);
-    const double w = stageWidth();
+    const double w = foundation::ScreenMetrics::_stageDesignWidth();
     const double h = stageHeight();
     for (const Fish& fish : m_fishes) {
         fish.sprite->x(fish.sprite->x() - fish.speed);

@@ -31,11 +31,6 @@ LevelItem::LevelItem(foundation::IGlobalStage& globalStage, const platform::Runt
 
 LevelItem::~LevelItem() {
     if (m_graphics) m_graphics->removeChildren();
-    // Pooled sprites keep their listeners: the next user must not hear ours.
-    if (m_background) {
-        m_background->mouseDown().remove(m_downSlot);
-        m_background->mouseUp().remove(m_upSlot);
-    }
     for (auto* sprite : {m_background, m_resultFish, m_padlock, m_alert, m_glow})
         if (sprite) StaticManager::_setSprite(sprite);
     if (m_number) m_number->dispose();
@@ -48,8 +43,8 @@ void LevelItem::_init() {
     m_background->_setPivotOnTextureByPercent(0, 0);
     m_background->mouseEnabled(true);
     m_click = std::make_unique<gui::ClickOnSamePlace>(m_globalStage, m_runtime);
-    m_downSlot = m_background->mouseDown().add([this](const platform::NodeMouseEvent&) { m_click->_mouseDown(); });
-    m_upSlot = m_background->mouseUp().add([this](const platform::NodeMouseEvent&) { m_click->_mouseUp(); });
+    m_downSlot = m_background->mouseDown().connect([this](const platform::NodeMouseEvent&) { m_click->_mouseDown(); });
+    m_upSlot = m_background->mouseUp().connect([this](const platform::NodeMouseEvent&) { m_click->_mouseUp(); });
     m_click->SIGNAL_CLICK.add([this] { SIGNAL_CLICK_CALLBACK.dispatch(this); });
 
     m_number = fonts::GFont::_getFontMorviNumberYellow(30, 3);

@@ -65,14 +65,15 @@ private:
     double m_alertPhase = 0;
     double m_highlightPhase = 0;
     std::unique_ptr<gui::ClickOnSamePlace> m_click;
-    platform::SlotId m_downSlot = 0;
-    platform::SlotId m_upSlot = 0;
     gstage::GSpriteElementary* m_background = nullptr;
     fonts::MNumberField* m_number = nullptr;
     gstage::GSpriteElementary* m_resultFish = nullptr;
     gstage::GSpriteElementary* m_padlock = nullptr;
     gstage::GSpriteElementary* m_alert = nullptr;
     gstage::GSpriteElementary* m_glow = nullptr;
+    // Pooled sprites keep their listeners: the next user must not hear ours.
+    platform::Connection m_downSlot;
+    platform::Connection m_upSlot;
 };
 
 }  // namespace morvi::mainMenu

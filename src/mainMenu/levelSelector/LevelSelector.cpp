@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "gui/PositionManager.h"
 #include "gui/PositionsDefinition.h"
 #include "gui/StaticManager.h"
 #include "platform/data/IllegalOperationError.h"
 
 namespace morvi::mainMenu {
-
-using foundation::Constants;
 
 namespace {
 
@@ -21,8 +19,6 @@ constexpr double DIM_ALPHA = 0.65;
 constexpr double SCROLL_END = 0.1;
 constexpr double GOLD_SCROLL_LIMIT = 15;
 
-double stageWidth() { return Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM; }
-
 }  // namespace
 
 LevelSelector::LevelSelector(foundation::IGlobalStage& globalStage, const platform::Runtime& runtime,
@@ -30,7 +26,7 @@ LevelSelector::LevelSelector(foundation::IGlobalStage& globalStage, const platfo
     : m_globalStage(globalStage),
       m_runtime(runtime),
       m_guiManager(guiManager),
-      m_startPosition(static_cast<std::int32_t>((stageWidth() - 510) / 2)),
+      m_startPosition(static_cast<std::int32_t>((foundation::ScreenMetrics::_stageDesignWidth() - 510) / 2)),
       m_graphics(gui::StaticManager::_getSpriteGUI(0, nullptr, 1)),
       m_swipeCalculatorHorizontal(globalStage, {static_cast<double>(m_startPosition), 0}, 0),
       m_moveEngine(globalStage, m_swipeCalculatorHorizontal) {
@@ -102,7 +98,7 @@ void LevelSelector::o_moveBy(double dx) {
     const double total = n * m_containerSize + n * m_spaceAfter;
     const double firstX = m_containerView.front()->x();
     if ((firstX < -total && dx < 0) || (firstX > m_startPosition && dx > 0)) return;
-    const double w = stageWidth();
+    const double w = foundation::ScreenMetrics::_stageDesignWidth();
     for (LevelItemContainer* page : m_containerView) {
         page->x(page->x() + dx);
         const double d = std::abs(page->x() - m_startPosition);

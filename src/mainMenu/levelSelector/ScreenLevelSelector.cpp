@@ -7,7 +7,7 @@ ScreenLevelSelector::ScreenLevelSelector(gui::GUIManager& guiManager, const std:
     : ScreenDefault(guiManager, SCREEN_CATEGORIES),
       m_levelSelector(std::make_unique<LevelSelector>(globalStage, runtime, guiManager)),
       m_goldCorner(std::make_unique<GoldCorner>(guiManager, [&runtime] { return runtime.random(); })) {
-    m_levelSelector->SIGNAL_CLICK_ON_ITEM.add([this](const std::string& id) { SIGNAL_CLICK_ON_LEVEL.dispatch(id); });
+    m_relays += relay(m_levelSelector->SIGNAL_CLICK_ON_ITEM, SIGNAL_CLICK_ON_LEVEL);
     m_levelSelector->SIGNAL_SCROLL_ON_ITEM.add([this](const std::string& id) { _selectLevel(id, true); });
     m_levelSelector->SIGNAL_CONTAINER_IS_GOLD.add([this](bool gold) { m_goldCorner->_active(gold); });
     _setBackButton(backID);

@@ -13,6 +13,7 @@
 #include "mainMenu/levelSelector/GoldCorner.h"
 #include "mainMenu/levelSelector/LevelSelector.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 
 namespace morvi::mainMenu {
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<LevelSelector> m_levelSelector;
     std::unique_ptr<GoldCorner> m_goldCorner;
     std::optional<std::string> m_highlighted;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::mainMenu

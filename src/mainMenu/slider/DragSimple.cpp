@@ -1,16 +1,18 @@
 #include "mainMenu/slider/DragSimple.h"
 
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 
 namespace morvi::mainMenu {
 
-using foundation::Constants;
-
 DragSimple::DragSimple(foundation::IGlobalStage& globalStage) : m_globalStage(&globalStage) {}
 
-double DragSimple::o_zoomedX() const { return m_globalStage ? m_globalStage->_mouseX() * Constants::_CAMERA_ZOOM : 0; }
+double DragSimple::o_zoomedX() const {
+    return m_globalStage ? m_globalStage->_mouseX() * foundation::ScreenMetrics::_cameraZoom() : 0;
+}
 
-double DragSimple::o_zoomedY() const { return m_globalStage ? m_globalStage->_mouseY() * Constants::_CAMERA_ZOOM : 0; }
+double DragSimple::o_zoomedY() const {
+    return m_globalStage ? m_globalStage->_mouseY() * foundation::ScreenMetrics::_cameraZoom() : 0;
+}
 
 void DragSimple::_mouseDown() {
     m_pressed = true;

@@ -23,7 +23,7 @@ ScreenWorldSelector::ScreenWorldSelector(gui::GUIManager& guiManager, const std:
     });
     m_world->SIGNAL_ITEM_CLICK.add(
         [this](SliderItemPrototype* card) { o_clickOnWorld(*static_cast<WorldItemAbstract*>(card)); });
-    m_world->SIGNAL_BUY_WORLD.add([this](const std::string& id) { SIGNAL_WORLD_BUY.dispatch(id); });
+    m_relays += relay(m_world->SIGNAL_BUY_WORLD, SIGNAL_WORLD_BUY);
     _setBackButton(backID);
 }
 

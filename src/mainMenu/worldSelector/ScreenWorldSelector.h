@@ -13,6 +13,7 @@
 #include "mainMenu/ScreenDefault.h"
 #include "mainMenu/worldSelector/WorldSelector.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 #include "playerProfile/PlayerProfile.h"
 #include "videoPlayer/IVideoPlayerFullScreen.h"
 
@@ -73,6 +74,7 @@ private:
     std::optional<std::string> m_lastSelected;
     // Guards the timer of a screen that has gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::mainMenu

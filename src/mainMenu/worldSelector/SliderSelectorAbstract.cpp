@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 
 namespace morvi::mainMenu {
-
-using foundation::Constants;
 
 namespace {
 
@@ -16,9 +14,9 @@ constexpr double DIM_ALPHA = 0.65;
 constexpr double SELECTED_ALPHA = 0.9;
 constexpr double SCROLL_END = 0.05;
 
-double stageWidth() { return Constants::_STAGE_WIDTH * Constants::_CAMERA_ZOOM; }
-
-double magnetX(std::int32_t itemSize) { return static_cast<std::int32_t>((stageWidth() - itemSize) / 2); }
+double magnetX(std::int32_t itemSize) {
+    return static_cast<std::int32_t>((foundation::ScreenMetrics::_stageDesignWidth() - itemSize) / 2);
+}
 
 }  // namespace
 
@@ -59,7 +57,7 @@ void SliderSelectorAbstract::_init() {
 
 void SliderSelectorAbstract::o_moveBy(double dx) {
     const double magnet = _getMagnetX();
-    const double w = stageWidth();
+    const double w = foundation::ScreenMetrics::_stageDesignWidth();
     for (SliderItemPrototype* item : m_items) {
         item->x(item->x() + dx);
         const double d = std::abs(item->x() - magnet);

@@ -33,8 +33,8 @@ WorldItemAbstract::WorldItemAbstract(foundation::IGlobalStage& globalStage, plat
     m_border->_setTexture(config::GraphicsDatabase::_getTexture(BitmapkontextNames::worldBg));
     m_border->mouseEnabled(true);
     m_downSlot =
-        m_border->mouseDown().add([this](const platform::NodeMouseEvent&) { m_clickOnSamePlace->_mouseDown(); });
-    m_upSlot = m_border->mouseUp().add([this](const platform::NodeMouseEvent&) { m_clickOnSamePlace->_mouseUp(); });
+        m_border->mouseDown().connect([this](const platform::NodeMouseEvent&) { m_clickOnSamePlace->_mouseDown(); });
+    m_upSlot = m_border->mouseUp().connect([this](const platform::NodeMouseEvent&) { m_clickOnSamePlace->_mouseUp(); });
     m_clickOnSamePlace->SIGNAL_CLICK.add([this] { SIGNAL_CLICK_CALLBACK.dispatch(this); });
 
     m_mainIcon->_setPivotOnTextureByPercent(0, 0);
@@ -64,9 +64,6 @@ WorldItemAbstract::WorldItemAbstract(foundation::IGlobalStage& globalStage, plat
 
 WorldItemAbstract::~WorldItemAbstract() {
     if (m_graphics) m_graphics->removeChildren();
-    // Pooled sprites keep their listeners: the next user must not hear ours.
-    m_border->mouseDown().remove(m_downSlot);
-    m_border->mouseUp().remove(m_upSlot);
     StaticManager::_setSprite(m_border);
     StaticManager::_setSprite(m_mainIcon);
     StaticManager::_setSprite(m_doneOrLock);

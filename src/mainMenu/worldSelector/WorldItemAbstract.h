@@ -59,8 +59,6 @@ protected:
     foundation::IGlobalStage& m_globalStage;
     platform::Runtime& m_runtime;
     std::unique_ptr<gui::ClickOnSamePlace> m_clickOnSamePlace;
-    platform::SlotId m_downSlot = 0;
-    platform::SlotId m_upSlot = 0;
     gstage::GSpriteElementary* m_border;
     gstage::GSpriteElementary* m_mainIcon;
     gstage::GSpriteElementary* m_doneOrLock;
@@ -68,6 +66,9 @@ protected:
     std::string m_status = LOCKED;
     std::string m_type;
     std::int32_t m_worldIndex;
+    // Pooled sprites keep their listeners: the next user must not hear ours.
+    platform::Connection m_downSlot;
+    platform::Connection m_upSlot;
 };
 
 }  // namespace morvi::mainMenu

@@ -34,7 +34,7 @@ WorldItemAbstract* WorldSelector::_addWorldItem(const std::string& worldId, cons
     } else if (type == WorldItemAbstract::TYPE_PLAYEABLE) {
         auto playable =
             std::make_unique<WorldItemPlayAble>(m_globalStage, m_runtime, m_iterator, worldId, screenID, iconID, type);
-        playable->SIGNAL_CLICK_BUY.add([this](const std::string& id) { SIGNAL_BUY_WORLD.dispatch(id); });
+        m_relays += relay(playable->SIGNAL_CLICK_BUY, SIGNAL_BUY_WORLD);
         card = std::move(playable);
     } else {
         platform::debugLog("menus", "world %s: no card for the world type \"%s\"", worldId.c_str(), type.c_str());

@@ -12,6 +12,7 @@
 #include "mainMenu/worldSelector/SliderSelectorAbstract.h"
 #include "mainMenu/worldSelector/WorldItemAbstract.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/signals/ConnectionList.h"
 
 namespace morvi::mainMenu {
 
@@ -53,6 +54,7 @@ private:
     gui::GSpriteGUI* m_graphics;
     std::vector<std::unique_ptr<WorldItemAbstract>> m_cards;
     std::map<std::string, WorldItemAbstract*> m_worldItems;
+    platform::ConnectionList m_relays;
 };
 
 }  // namespace morvi::mainMenu

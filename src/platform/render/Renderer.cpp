@@ -17,11 +17,10 @@ struct Renderer::Visit {
 };
 
 Renderer::Renderer(Stage& stage) : m_stage(stage) {
-    m_inputSlot = m_stage.inputCapture().add([this](const StageEvent& e) { o_onInput(e); });
+    m_inputSlot = m_stage.inputCapture().connect([this](const StageEvent& e) { o_onInput(e); });
 }
 
 Renderer::~Renderer() {
-    m_stage.inputCapture().remove(m_inputSlot);
     if (m_camera) m_camera->m_renderer = nullptr;
 }
 

@@ -108,7 +108,6 @@ private:
     Watched o_watch(Node* node);
 
     Stage& m_stage;
-    SlotId m_inputSlot = 0;
     RendererConfig m_config;
     bool m_started = false;
     bool m_failed = false;
@@ -123,6 +122,7 @@ private:
     bool m_pointerKnown = false;
     double m_pointerX = 0;
     double m_pointerY = 0;
+    Connection m_inputSlot;
 };
 
 }  // namespace morvi::platform

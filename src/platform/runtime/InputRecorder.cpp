@@ -23,11 +23,10 @@ InputRecorder::InputRecorder(Runtime& runtime, const std::string& file, std::str
         return;
     }
     std::fputs("# recorded input; replay with --script\n", m_out);
-    m_slot = m_runtime.stage().inputCapture().add([this](const StageEvent& event) { o_event(event); });
+    m_slot = m_runtime.stage().inputCapture().connect([this](const StageEvent& event) { o_event(event); });
 }
 
 InputRecorder::~InputRecorder() {
-    m_runtime.stage().inputCapture().remove(m_slot);
     if (m_out) std::fclose(m_out);
 }
 

@@ -32,7 +32,7 @@ private:
     // The frame a replay queues the last written line on.
     std::uint64_t m_lastFrame = 0;
     bool m_pressed = false;
-    SlotId m_slot = 0;
+    Connection m_slot;
 };
 
 }  // namespace morvi::platform

@@ -8,10 +8,8 @@ namespace morvi::platform {
 
 ScriptPlayer::ScriptPlayer(Runtime& runtime, InputScript script, Targets targets)
     : m_runtime(runtime), m_script(std::move(script)), m_targets(std::move(targets)) {
-    m_frameSlot = m_runtime.stage().enterFrame().add([this] { o_frame(); });
+    m_frameSlot = m_runtime.stage().enterFrame().connect([this] { o_frame(); });
 }
-
-ScriptPlayer::~ScriptPlayer() { m_runtime.stage().enterFrame().remove(m_frameSlot); }
 
 void ScriptPlayer::o_frame() {
     // A tap's release comes one frame after its press.

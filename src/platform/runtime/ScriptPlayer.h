@@ -31,7 +31,6 @@ public:
     };
 
     ScriptPlayer(Runtime& runtime, InputScript script, Targets targets);
-    ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
@@ -52,7 +51,7 @@ private:
     std::size_t m_next = 0;
     std::int64_t m_waiting = 0;
     std::optional<Point> m_pendingRelease;
-    SlotId m_frameSlot = 0;
+    Connection m_frameSlot;
 };
 
 }  // namespace morvi::platform

@@ -69,12 +69,11 @@ Ads::Ads(Runtime& runtime, Renderer& renderer, TtfTextEngine& text)
     o_setText(m_closeMark, "\xC3\x97", 48, 0x0E2A3A);
     m_layer.drawHook([this] { o_fitToScreen(); });
     m_renderer.root().addChild(m_layer);
-    m_frameSlot = m_runtime.stage().enterFrame().add([this] { o_onFrame(); });
+    m_frameSlot = m_runtime.stage().enterFrame().connect([this] { o_onFrame(); });
     o_loadVideo();
 }
 
 Ads::~Ads() {
-    m_runtime.stage().enterFrame().remove(m_frameSlot);
     if (m_videoTimer) m_runtime.clearTimeout(m_videoTimer);
 }
 

@@ -96,8 +96,8 @@ private:
     TimerId m_videoTimer = 0;
     std::int32_t m_bannerHeight = 0;
     bool m_bannerShown = false;
-    SlotId m_frameSlot = 0;
     std::uint64_t m_textSerial = 0;
+    Connection m_frameSlot;
 };
 
 }  // namespace morvi::platform

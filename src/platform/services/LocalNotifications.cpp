@@ -53,11 +53,10 @@ bool earlier(const LocalNotification& a, const LocalNotification& b) {
 LocalNotifications::LocalNotifications(Runtime& runtime, std::filesystem::path folder)
     : m_runtime(runtime), m_store(STORE_NAME, std::move(folder)) {
     o_load();
-    m_frameSlot = m_runtime.stage().enterFrame().add([this] { deliverDue(); });
+    m_frameSlot = m_runtime.stage().enterFrame().connect([this] { deliverDue(); });
 }
 
 LocalNotifications::~LocalNotifications() {
-    m_runtime.stage().enterFrame().remove(m_frameSlot);
     o_reapNotifiers();
 }
 

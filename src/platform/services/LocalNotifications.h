@@ -64,11 +64,11 @@ private:
     std::vector<LocalNotification> m_scheduled;
     std::vector<LocalNotification> m_delivered;
     std::vector<pid_t> m_notifiers;
-    SlotId m_frameSlot = 0;
     bool m_desktop = false;
     bool m_notifierMissing = false;
     // A listener may destroy this object: later deliveries of that frame then stop.
     std::shared_ptr<char> m_life = std::make_shared<char>();
+    Connection m_frameSlot;
 };
 
 }  // namespace morvi::platform

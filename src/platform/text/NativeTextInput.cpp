@@ -46,10 +46,10 @@ NativeTextInput::NativeTextInput(const Services& services, const Format& format,
     addChild(m_caret);
 
     Stage& stage = m_runtime.stage();
-    m_textSlot = stage.events(StageEvent::TEXT_INPUT).add([this](const StageEvent& e) { o_onText(e); });
-    m_keySlot = stage.events(StageEvent::KEY_DOWN).add([this](const StageEvent& e) { o_onKey(e); });
-    m_downSlot = stage.events(StageEvent::MOUSE_DOWN).add([this](const StageEvent&) { o_onStageDown(); });
-    m_frameSlot = stage.enterFrame().add([this] { o_onFrame(); });
+    m_textSlot = stage.events(StageEvent::TEXT_INPUT).connect([this](const StageEvent& e) { o_onText(e); });
+    m_keySlot = stage.events(StageEvent::KEY_DOWN).connect([this](const StageEvent& e) { o_onKey(e); });
+    m_downSlot = stage.events(StageEvent::MOUSE_DOWN).connect([this](const StageEvent&) { o_onStageDown(); });
+    m_frameSlot = stage.enterFrame().connect([this] { o_onFrame(); });
     // The node hears its press before the stage-wide listeners do.
     mouseDown().add([this](const NodeMouseEvent&) {
         m_tappedSelf = true;
@@ -69,10 +69,6 @@ NativeTextInput::~NativeTextInput() {
         stage.focus(nullptr);
         m_runtime.setTextInputActive(false);
     }
-    stage.events(StageEvent::TEXT_INPUT).remove(m_textSlot);
-    stage.events(StageEvent::KEY_DOWN).remove(m_keySlot);
-    stage.events(StageEvent::MOUSE_DOWN).remove(m_downSlot);
-    stage.enterFrame().remove(m_frameSlot);
     removeChildren();
     if (Node* p = parent()) p->removeChild(*this);
     m_textures.dispose(m_textureId);

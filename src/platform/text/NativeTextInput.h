@@ -107,7 +107,7 @@ private:
     std::int64_t m_blinkStart = 0;
     bool m_tappedSelf = false;
 
-    SlotId m_textSlot = 0, m_keySlot = 0, m_downSlot = 0, m_frameSlot = 0;
+    Connection m_textSlot, m_keySlot, m_downSlot, m_frameSlot;
 };
 
 }  // namespace morvi::platform

@@ -37,7 +37,7 @@ void FfmpegVideoStream::play(const std::string& path) {
     m_path = path;
     m_decoder = std::make_unique<VideoDecoder>();
     Stage& stage = m_plane->m_runtime.stage();
-    m_frameSlot = stage.enterFrame().add([this] { o_onFrame(); });
+    m_frameSlot = stage.enterFrame().connect([this] { o_onFrame(); });
     // Only the game's own files, or a whole path a test or tool names.
     std::filesystem::path file;
     if (AssetLoader::isGamePath(path)) file = AssetLoader::assetRoot() / path;
@@ -133,8 +133,7 @@ void FfmpegVideoStream::o_end(bool failed, const std::string& reason) {
 
 void FfmpegVideoStream::o_leaveStage() {
     if (!m_plane) return;
-    if (m_frameSlot) m_plane->m_runtime.stage().enterFrame().remove(m_frameSlot);
-    m_frameSlot = 0;
+    m_frameSlot.disconnect();
     if (m_channel) m_channel->stop();
     m_channel.reset();
     m_sound.reset();

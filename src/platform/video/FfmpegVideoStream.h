@@ -38,7 +38,6 @@ private:
     std::string m_path;
     double m_volume = 1;
     std::unique_ptr<VideoDecoder> m_decoder;
-    SlotId m_frameSlot = 0;
     bool m_begun = false;
     std::int64_t m_startedAt = 0;  // runtime ms of the first picture
     double m_lastShown = -1;       // ms of the picture on screen
@@ -49,6 +48,7 @@ private:
     std::shared_ptr<TexturePage> m_page;
     std::shared_ptr<AudioSound> m_sound;
     std::shared_ptr<AudioChannel> m_channel;
+    Connection m_frameSlot;
 };
 
 }  // namespace morvi::platform

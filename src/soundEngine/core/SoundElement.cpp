@@ -94,7 +94,7 @@ void SoundElement::_update(double volumeBase) {
             SIGNAL_NO_FREE_CHANEL.dispatch(this);
             return;
         }
-        m_channelSlot = m_soundChannel->soundComplete().add([this] { o_channelEnded(); });
+        m_channelSlot = m_soundChannel->soundComplete().connect([this] { o_channelEnded(); });
         return;
     }
     if (!m_soundChannel) return;
@@ -133,8 +133,7 @@ void SoundElement::o_dropChannel() {
     // Held until stopped: the channel may go with its last reference.
     std::shared_ptr<platform::AudioChannel> channel = std::move(m_soundChannel);
     m_soundChannel.reset();
-    channel->soundComplete().remove(m_channelSlot);
-    m_channelSlot = 0;
+    m_channelSlot.disconnect();
     channel->stop();
 }
 

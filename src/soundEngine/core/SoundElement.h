@@ -58,7 +58,6 @@ private:
     void o_channelEnded();
 
     std::shared_ptr<platform::AudioChannel> m_soundChannel;
-    platform::SlotId m_channelSlot = 0;
     double m_pausedPosition = 0;
     bool m_isMuted = false;
     bool m_tryToCreateChannel = false;
@@ -74,6 +73,7 @@ private:
     FadingModule m_fadingModule;
     // The volume handed to the platform with the last start.
     double m_soundTransform = 1;
+    platform::Connection m_channelSlot;
 };
 
 }  // namespace morvi::soundEngine

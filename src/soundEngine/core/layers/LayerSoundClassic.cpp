@@ -6,18 +6,10 @@ namespace morvi::soundEngine {
 
 LayerSoundClassic::LayerSoundClassic(std::int32_t maxSoundsCount) : m_maxSoundsCount(maxSoundsCount) {}
 
-LayerSoundClassic::~LayerSoundClassic() {
-    for (const Entry& entry : m_sounds) {
-        entry.element->SIGNAL_COMPLETED.remove(entry.completed);
-        entry.element->SIGNAL_NO_FREE_CHANEL.remove(entry.noFreeChannel);
-    }
-}
-
 void LayerSoundClassic::_addSound(SoundElement* element) {
-    Entry entry{element, 0, 0};
-    entry.completed = element->SIGNAL_COMPLETED.add([this](SoundElement* e) { o_completed(e); });
-    entry.noFreeChannel = element->SIGNAL_NO_FREE_CHANEL.add([this](SoundElement* e) { o_noFreeChannel(e); });
-    m_sounds.insert(m_sounds.begin(), entry);
+    m_sounds.insert(m_sounds.begin(),
+                    Entry{element, element->SIGNAL_COMPLETED.connect([this](SoundElement* e) { o_completed(e); }),
+                          element->SIGNAL_NO_FREE_CHANEL.connect([this](SoundElement* e) { o_noFreeChannel(e); })});
     element->_play();
     if (static_cast<std::int64_t>(m_sounds.size()) > m_maxSoundsCount) _removeLowest();
 }
@@ -37,9 +29,6 @@ bool LayerSoundClassic::_contains(const SoundElement* element) const {
 }
 
 void LayerSoundClassic::o_forget(std::size_t index) {
-    const Entry entry = m_sounds[index];
-    entry.element->SIGNAL_COMPLETED.remove(entry.completed);
-    entry.element->SIGNAL_NO_FREE_CHANEL.remove(entry.noFreeChannel);
     m_sounds.erase(m_sounds.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

@@ -15,7 +15,6 @@ namespace morvi::soundEngine {
 class LayerSoundClassic : public LayerSound {
 public:
     explicit LayerSoundClassic(std::int32_t maxSoundsCount);
-    ~LayerSoundClassic() override;
 
     void _addSound(SoundElement* element) override;
     void _update(double volumeBase) override;
@@ -33,8 +32,8 @@ public:
 private:
     struct Entry {
         SoundElement* element;
-        platform::SlotId completed;
-        platform::SlotId noFreeChannel;
+        platform::Connection completed;
+        platform::Connection noFreeChannel;
     };
     // Runs work on every element from the last to the first, skipping those
     // that an earlier call has taken out of the layer.

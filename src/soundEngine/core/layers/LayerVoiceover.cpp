@@ -4,12 +4,9 @@ namespace morvi::soundEngine {
 
 LayerVoiceover::LayerVoiceover() { _canAmbient = false; }
 
-LayerVoiceover::~LayerVoiceover() { o_forget(); }
-
 void LayerVoiceover::o_forget() {
-    if (m_currentSound) m_currentSound->SIGNAL_COMPLETED.remove(m_completedSlot);
+    m_completedSlot.disconnect();
     m_currentSound = nullptr;
-    m_completedSlot = 0;
 }
 
 void LayerVoiceover::_addSound(SoundElement* element) {
@@ -21,7 +18,7 @@ void LayerVoiceover::_addSound(SoundElement* element) {
     }
     m_currentSound = element;
     element->_play();
-    m_completedSlot = element->SIGNAL_COMPLETED.add([this](SoundElement* e) {
+    m_completedSlot = element->SIGNAL_COMPLETED.connect([this](SoundElement* e) {
         if (e != m_currentSound) return;
         o_forget();
         SIGNAL_SOUND_COMPLETED.dispatch(e);

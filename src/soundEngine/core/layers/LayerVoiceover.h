@@ -9,7 +9,6 @@ namespace morvi::soundEngine {
 class LayerVoiceover : public LayerSound {
 public:
     LayerVoiceover();
-    ~LayerVoiceover() override;
 
     void _addSound(SoundElement* element) override;
     void _update(double volumeBase) override;
@@ -25,7 +24,7 @@ private:
     void o_forget();
 
     SoundElement* m_currentSound = nullptr;
-    platform::SlotId m_completedSlot = 0;
+    platform::Connection m_completedSlot;
 };
 
 }  // namespace morvi::soundEngine
