@@ -394,6 +394,7 @@ void GlesRenderer::o_draw(const DrawList& list) {
 
     gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
     gl.Disable(GL_SCISSOR_TEST);
+    GLenum pending = GL_NO_ERROR;
     if (plan.held > 0) {
         // The kept layers stand for the clear and the frame's bottom.
         const bool mirrored = m_gl->framebuffer == 0;
@@ -401,16 +402,21 @@ void GlesRenderer::o_draw(const DrawList& list) {
         gl.BlitFramebuffer(0, mirrored ? targetHeight : 0, targetWidth, mirrored ? 0 : targetHeight, 0, 0, targetWidth,
                            targetHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
-    } else {
-        o_clear(frame);
+        // A copy this GPU refuses (first tried with a new picture) leaves
+        // the frame drawn whole, now and from then on.
+        if (plan.remake && (pending = gl.GetError()) != GL_NO_ERROR) {
+            m_gl->canKeep = false;
+            plan = {};
+        }
     }
+    if (plan.held == 0) o_clear(frame);
     o_drawRange(list, plan.held, frame, false);
     if (keep) m_gl->cache.drawn(list);
     m_lastKept = plan.held;
     // No swap ends an offscreen frame: without a flush the driver queues
     // frame after frame (and their memory) in a run without pacing.
     if (m_ownsContext) gl.Flush();
-    const GLenum glError = gl.GetError();
+    const GLenum glError = pending != GL_NO_ERROR ? pending : gl.GetError();
     if (glError == GL_OUT_OF_MEMORY) o_fail("out of GPU memory");
     else if (glError == 0x0507) o_fail("the GPU context was lost");  // GL_CONTEXT_LOST
 }
