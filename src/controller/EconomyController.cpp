@@ -82,7 +82,10 @@ void EconomyController::o_wireInterstitials() {
 }
 
 void EconomyController::_gateInterstitials(popUp::PopUpInGameMenu& inGameMenu, popUp::PopUpCloseApplication& quit) {
-    const auto ready = [this] { return m_advertisement._isInterstitialReady(); };
+    // The dialogs keep their gate: once this is gone it answers "none ready".
+    const auto ready = [this, alive = std::weak_ptr<void>(m_alive)] {
+        return !alive.expired() && m_advertisement._isInterstitialReady();
+    };
     inGameMenu._setInterstitialGate(m_runtime, ready);
     quit._setInterstitialGate(m_runtime, ready);
     m_connections += inGameMenu.SIGNAL_SHOW_INTERSTITIAL.connect([this] { m_advertisement._showInterstitial(); });

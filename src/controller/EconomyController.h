@@ -124,6 +124,8 @@ private:
     std::unique_ptr<graphics::BubbleCollectAnimation> m_videoCollect;
     gstage::IGstageII* m_videoBubbleStage = nullptr;
     std::function<void()> m_videoOffer;
+    // What outlives this learns from it that this is gone.
+    std::shared_ptr<void> m_alive = std::make_shared<bool>();
     // Last: they end before what their listeners use.
     platform::ConnectionList m_connections;
 };

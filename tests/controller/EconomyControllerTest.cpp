@@ -16,6 +16,8 @@
 #include "engine/core/vo/FishCrossVO.h"
 #include "engine/core/vo/FishRockVO.h"
 #include "foundation/Constants.h"
+#include "foundation/RandomInTime.h"
+#include "foundation/Randomizer.h"
 #include "gstage/ILayerNode.h"
 #include "mainMenu/CurrentPath.h"
 #include "playerProfile/GoldLogic.h"
@@ -302,6 +304,13 @@ TEST(EconomyController, DialogsThatOutliveItNoLongerCallIt) {
     EXPECT_EQ(quit.SIGNAL_SHOW_INTERSTITIAL.numListeners(), 0u);
     pause.SIGNAL_SHOW_INTERSTITIAL.dispatch();
     quit.SIGNAL_SHOW_INTERSTITIAL.dispatch();
+    // Their gates ask it no more: opened now, they offer no interstitial.
+    int offered = 0;
+    const platform::Connection offer = quit.SIGNAL_SHOW_INTERSTITIAL.connect([&] { ++offered; });
+    foundation::Randomizer::_sanceInTimeRemove(foundation::RandomInTime::SHOW_ADS._id);
+    quit._activate(true);
+    quit._activate(false);
+    EXPECT_EQ(offered, 0);
 }
 
 }  // namespace
