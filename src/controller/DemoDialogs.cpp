@@ -14,7 +14,7 @@
 #include "controller/LeaderBoardController.h"
 #include "controller/MainMobilePreview.h"
 #include "controller/TrainingsController.h"
-#include "foundation/Constants.h"
+#include "foundation/ScreenMetrics.h"
 #include "localisation/Localization.h"
 #include "playerProfile/GoldLogic.h"
 #include "playerProfile/PlayerProfile.h"
@@ -118,7 +118,7 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          [&](View& v) {
              auto& d = v.hold(std::make_shared<popUp::PopUpMessageOnScreen>(gui, hub));
              Localization::_mapAndUpdateBasic(d._setText(), "#TUTORIAL_NEW_SUPERWEAPON_UNLOCKED");
-             d._setTextOnScreen(foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM / 2, 120,
+             d._setTextOnScreen(foundation::ScreenMetrics::_stageDesignWidth() / 2, 120,
                                 0xFFFF00);
              d._activate(true);
          }},
@@ -239,8 +239,8 @@ bool DemoDialogs::_open(MainMobilePreview& game, const platform::CommandLine& op
          }},
         {"collect-button",
          [&](View& v) {
-             const double W = foundation::Constants::_STAGE_WIDTH * foundation::Constants::_CAMERA_ZOOM;
-             const double H = foundation::Constants::_STAGE_HEIGHT * foundation::Constants::_CAMERA_ZOOM;
+             const double W = foundation::ScreenMetrics::_stageDesignWidth();
+             const double H = foundation::ScreenMetrics::_stageDesignHeight();
              const std::int32_t values[] = {40, 0, 1250};
              for (int i = 0; i < 3; ++i) {
                  auto& b = v.hold(std::make_shared<popUp::ButtonCollectV2>(24, 200, i != 2));

@@ -117,9 +117,8 @@ DemoEffects::DemoEffects(platform::Runtime& runtime, gstage::GStageII& stage, gu
     m_backdrop->_layerIndex(LayerDepthConfiguration::BACKGROUND);
     m_backdrop->_setPivotOnTextureByPercent(0, 0);
     m_backdrop->_setTexture(g::AnimationPicture::_texture(config::BitmapkontextNames::mainBackGroundClassic));
-    const double zoom = foundation::ScreenMetrics::_cameraZoom();
-    m_backdrop->_width(Constants::_STAGE_WIDTH * zoom);
-    m_backdrop->_height(Constants::_STAGE_HEIGHT * zoom);
+    m_backdrop->_width(foundation::ScreenMetrics::_stageDesignWidth());
+    m_backdrop->_height(foundation::ScreenMetrics::_stageDesignHeight());
     m_stage._addGraphics(*m_backdrop);
     m_decorations = gui::StaticManager::_getSpriteGUI(gui::LayerConfig::NEWS, nullptr, 0);
     m_gui._getLayer()._addChild(m_decorations);

@@ -239,6 +239,7 @@ void LevelFlowController::o_restartLevel() {
     // Restarts count only until the level's first win.
     if (profile._getLevelStatus(levelId) != ProgressStatus::COMPLETED)
         profile._setLevelTryToCompleted(levelId, profile._getLevelTryToCompleted(levelId) + 1);
+    if (m_listeners.levelProgress) m_listeners.levelProgress->_getPlayerProgressMediator()._resetLevel(levelId);
     m_levelExecute->_reset();
     o_backIntoLevel();
 }

@@ -15,6 +15,7 @@
 #include "controller/DialogsController.h"
 #include "controller/EconomyController.h"
 #include "controller/LeaderBoardController.h"
+#include "controller/LevelProgressController.h"
 #include "controller/ResultInfoBoxesController.h"
 #include "controller/TrainingsController.h"
 #include "engine/LevelExecuteMobileMediator.h"
@@ -50,6 +51,7 @@ public:
         TrainingsController* trainings = nullptr;
         EconomyController* economy = nullptr;
         LeaderBoardController* leaderBoard = nullptr;
+        LevelProgressController* levelProgress = nullptr;
     };
 
     // Wires the in-game menu and the result's choices; the services and

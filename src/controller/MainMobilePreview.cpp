@@ -119,7 +119,8 @@ void MainMobilePreview::o_finalInit() {
     o_createLevelFlow(services);
     o_createTrainings(services);
     o_createEconomy(services);
-    m_levelFlow->_createLevelExecutor({m_trainings.get(), m_economy.get(), m_leaderBoardController.get()});
+    m_levelFlow->_createLevelExecutor(
+        {m_trainings.get(), m_economy.get(), m_leaderBoardController.get(), m_levelProgressController.get()});
 }
 
 void MainMobilePreview::o_wireAds(const app::AppServices& services) {

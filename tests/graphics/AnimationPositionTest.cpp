@@ -60,19 +60,24 @@ private:
 };
 
 TEST(AnimationKeeper, AFinishedEffectIsDestroyedOnceTheStageHasLetItGo) {
-    EffectFixture f;
-    AnimationKeeper::_collect();
+    // Before the fixture: the second effect outlives it until the last sweep.
     bool gone = false;
-    AnimationKeeper::_play(f.stage(), std::make_unique<Counted>(2, gone));
-    const auto kept = AnimationKeeper::_kept();
-    f.frames(2);
-    AnimationKeeper::_collect();
-    EXPECT_FALSE(gone) << "removed, but still linked until the next walk";
-    f.frames(1);
     bool other = false;
-    AnimationKeeper::_play(f.stage(), std::make_unique<Counted>(5, other));
-    EXPECT_TRUE(gone) << "the next start sweeps it";
-    EXPECT_EQ(AnimationKeeper::_kept(), kept);
+    {
+        EffectFixture f;
+        AnimationKeeper::_collect();
+        AnimationKeeper::_play(f.stage(), std::make_unique<Counted>(2, gone));
+        const auto kept = AnimationKeeper::_kept();
+        f.frames(2);
+        AnimationKeeper::_collect();
+        EXPECT_FALSE(gone) << "removed, but still linked until the next walk";
+        f.frames(1);
+        AnimationKeeper::_play(f.stage(), std::make_unique<Counted>(5, other));
+        EXPECT_TRUE(gone) << "the next start sweeps it";
+        EXPECT_EQ(AnimationKeeper::_kept(), kept);
+    }
+    AnimationKeeper::_collect();
+    EXPECT_TRUE(other);
 }
 
 TEST(AnimationKeeper, AnEffectWhoseStageIsGoneIsDestroyed) {

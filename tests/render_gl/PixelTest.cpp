@@ -225,3 +225,39 @@ TEST_F(Pixels, DemoScene) {
     const Picture p = draw();
     expectMatchesReference(p, "demo_scene");
 }
+
+// A still scene under a moving sprite: from the third frame on its bottom
+// is copied from the kept layers, and every frame looks as if drawn whole,
+// also after the bottom changes.
+TEST_F(Pixels, KeptLayersLookTheSameAsDrawnOnes) {
+    open(96, 64, 0x204060);
+    if (IsSkipped()) return;
+    auto ground = block(renderer(), "ground", 0x4080C0FF);
+    auto veil = block(renderer(), "veil", 0xFF800080);
+    auto moving = block(renderer(), "moving", 0x00FF00C0);
+    Node& g = node(ground, 4, 0);
+    sizeTo(g, 88, 64);
+    sizeTo(node(veil, 10.5, 7.25), 60.3, 40.7);
+    Node& m = node(moving, 0, 20);
+    sizeTo(m, 10, 10);
+    auto wholeFrame = [&] {
+        renderer().keepLayers(false);
+        Picture whole = draw();
+        renderer().keepLayers(true);
+        return whole;
+    };
+    std::uint32_t keptMost = 0;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        m.x(3.3 * i);
+        if (i == 5) g.red(0.5);
+        const Picture kept = draw();
+        keptMost = std::max(keptMost, renderer().lastKept());
+        if (i == 5) {
+            EXPECT_EQ(renderer().lastKept(), 0u);
+        }
+        const Picture whole = wholeFrame();
+        EXPECT_EQ(kept.rgba, whole.rgba);
+    }
+    EXPECT_EQ(keptMost, 12u);  // the ground and the veil
+}

@@ -55,7 +55,7 @@ namespace morvi::platform {
     X(TexParameteri, void, (GLenum, GLenum, GLint))                                                       \
     X(Uniform1f, void, (GLint, GLfloat))                                                                  \
     X(Uniform1i, void, (GLint, GLint))                                                                    \
-    X(Uniform2f, void, (GLint, GLfloat, GLfloat))                                                         \
+    X(Uniform4f, void, (GLint, GLfloat, GLfloat, GLfloat, GLfloat))                                       \
     X(UseProgram, void, (GLuint))                                                                         \
     X(VertexAttribPointer, void, (GLuint, GLint, GLenum, GLboolean, GLsizei, const void*))                \
     X(Viewport, void, (GLint, GLint, GLsizei, GLsizei))
@@ -66,6 +66,9 @@ struct GlesApi {
 #undef MORVI_GLES_MEMBER
     // From GL_EXT_robustness or GL_KHR_robustness, when the driver has either.
     GLenum(GL_APIENTRY* GetGraphicsResetStatus)() = nullptr;
+    // ES 3.0's, or GL_NV_framebuffer_blit's, when the context has either.
+    void(GL_APIENTRY* BlitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                                       GLenum) = nullptr;
 
     // In the current context; false with the missing name in error.
     bool load(std::string& error);

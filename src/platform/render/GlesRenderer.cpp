@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/GlesApi.h"
+#include "platform/render/LayerCache.h"
 #include "platform/runtime/WindowFit.h"
 
 namespace morvi::platform {
@@ -18,13 +19,13 @@ const char* const VERTEX_SHADER = R"(#version 100
 attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_color;
-uniform vec2 u_toClip;
+uniform vec4 u_toClip;
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    gl_Position = vec4(a_position.x * u_toClip.x - 1.0, 1.0 - a_position.y * u_toClip.y, 0.0, 1.0);
+    gl_Position = vec4(a_position * u_toClip.xy + u_toClip.zw, 0.0, 1.0);
 }
 )";
 
@@ -46,11 +47,11 @@ void main() {
 const char* const WHITE_VERTEX_SHADER = R"(#version 100
 attribute vec2 a_position;
 attribute vec2 a_uv;
-uniform vec2 u_toClip;
+uniform vec4 u_toClip;
 varying vec2 v_uv;
 void main() {
     v_uv = a_uv;
-    gl_Position = vec4(a_position.x * u_toClip.x - 1.0, 1.0 - a_position.y * u_toClip.y, 0.0, 1.0);
+    gl_Position = vec4(a_position * u_toClip.xy + u_toClip.zw, 0.0, 1.0);
 }
 )";
 const char* const WHITE_FRAGMENT_SHADER = R"(#version 100
@@ -92,6 +93,8 @@ void main() {
 )";
 
 constexpr GLuint ATTR_POSITION = 0, ATTR_UV = 1, ATTR_COLOR = 2;
+// ES 3.0 and GL_NV_framebuffer_blit; GL_EXT_texture_format_BGRA8888.
+constexpr GLenum READ_FRAMEBUFFER = 0x8CA8, DRAW_FRAMEBUFFER = 0x8CA9, BGRA = 0x80E1;
 
 // What a page keeps of its GPU copy. When the page goes, its texture name
 // is handed back to the renderer that made it, if that one still runs.
@@ -133,6 +136,19 @@ struct GlesRenderer::Gl {
     GLuint buffer = 0;
     GLuint framebuffer = 0;  // 0: the window's
     GLuint target = 0;       // the offscreen colour texture
+    // The kept bottom layers: a picture of the target's size, copied into
+    // it by a blit. It holds the window's rows top first (drawn mirrored),
+    // as the window's buffer has them in a software driver, and the
+    // window's pixel layout where the driver offers it: then the copy is a
+    // plain one. None without a blit.
+    LayerCache cache;
+    bool keepWanted = true;
+    bool canKeep = false;
+    bool keptBgra = false;
+    GLuint kept = 0;
+    GLuint keptFramebuffer = 0;
+    std::int32_t keptWidth = 0;
+    std::int32_t keptHeight = 0;
     std::shared_ptr<std::vector<GLuint>> released = std::make_shared<std::vector<GLuint>>();
 };
 
@@ -193,6 +209,8 @@ GlesRenderer::~GlesRenderer() {
         if (m_gl->buffer) gl.DeleteBuffers(1, &m_gl->buffer);
         if (m_gl->framebuffer) gl.DeleteFramebuffers(1, &m_gl->framebuffer);
         if (m_gl->target) gl.DeleteTextures(1, &m_gl->target);
+        if (m_gl->keptFramebuffer) gl.DeleteFramebuffers(1, &m_gl->keptFramebuffer);
+        if (m_gl->kept) gl.DeleteTextures(1, &m_gl->kept);
     }
     // Pages that outlive the renderer keep names of a context that is gone.
     m_gl->released.reset();
@@ -280,6 +298,8 @@ bool GlesRenderer::o_start(std::string& error) {
         !link(gl, VERTEX_SHADER, DESATURATE_FRAGMENT_SHADER, m_gl->desaturate, error))
         return false;
     gl.GenBuffers(1, &m_gl->buffer);
+    m_gl->canKeep = gl.BlitFramebuffer != nullptr;
+    m_gl->keptBgra = !m_ownsContext && SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888");
 
     if (m_ownsContext) {
         gl.GenTextures(1, &m_gl->target);
@@ -305,6 +325,19 @@ bool GlesRenderer::o_start(std::string& error) {
     return true;
 }
 
+// One frame's geometry on the target: where the viewport lands, and how a
+// picture drawn mirrored (top row first in GL's rows) places it.
+struct GlesRenderer::Frame {
+    std::int32_t width, height;  // the target's
+    WindowFit fit;
+    IntRect vp;          // stage pixels
+    IntRect vpOnTarget;  // target pixels, rows from the top
+    bool wholeTarget;
+    // GL's row of a box given from the top: from the bottom, or as it
+    // stands when the picture is drawn mirrored.
+    GLint row(const IntRect& box, bool mirrored) const { return mirrored ? box.y : height - (box.y + box.height); }
+};
+
 void GlesRenderer::o_draw(const DrawList& list) {
     if (!o_makeCurrent()) {
         o_fail(std::string("lost the GL context: ") + SDL_GetError());
@@ -327,60 +360,153 @@ void GlesRenderer::o_draw(const DrawList& list) {
     const WindowFit fit = WindowFit::fit(o_stage().width(), o_stage().height(), targetWidth, targetHeight);
     const IntRect vp = config().viewport;
     const IntRect vpOnTarget = fit.toWindow(vp);
+    const Frame frame{targetWidth, targetHeight, fit, vp, vpOnTarget,
+                      vpOnTarget == IntRect{0, 0, targetWidth, targetHeight}};
+
+    // Pages whose CPU copy is to go are uploaded now, drawn yet or not, so
+    // that the copy goes at once rather than when the page is first shown.
+    for (const auto& page : textures().livePages())
+        if (page->releaseWaiting()) o_bindPage(*page);
+    LayerCache::Plan plan;
+    const bool keep = m_gl->canKeep && m_gl->keepWanted;
+    if (keep)
+        plan = m_gl->cache.plan(list, LayerCache::Target{targetWidth, targetHeight, vp, vpOnTarget, config().background});
+    if (!list.vertices().empty()) {
+        gl.BindBuffer(GL_ARRAY_BUFFER, m_gl->buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
+                      list.vertices().data(), GL_STREAM_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+        gl.EnableVertexAttribArray(ATTR_POSITION);
+        gl.EnableVertexAttribArray(ATTR_UV);
+        gl.EnableVertexAttribArray(ATTR_COLOR);
+        gl.VertexAttribPointer(ATTR_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+        gl.VertexAttribPointer(ATTR_UV, 2, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+        gl.VertexAttribPointer(ATTR_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
+        gl.ActiveTexture(GL_TEXTURE0);
+    }
+    if (plan.remake && !o_keep(list, plan.held, frame)) {
+        m_gl->cache.drop();
+        plan = {};
+    }
+
+    gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
+    gl.Disable(GL_SCISSOR_TEST);
+    GLenum pending = GL_NO_ERROR;
+    if (plan.held > 0) {
+        // The kept layers stand for the clear and the frame's bottom.
+        const bool mirrored = m_gl->framebuffer == 0;
+        gl.BindFramebuffer(READ_FRAMEBUFFER, m_gl->keptFramebuffer);
+        gl.BlitFramebuffer(0, mirrored ? targetHeight : 0, targetWidth, mirrored ? 0 : targetHeight, 0, 0, targetWidth,
+                           targetHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
+        // A copy this GPU refuses (first tried with a new picture) leaves
+        // the frame drawn whole, now and from then on.
+        if (plan.remake && (pending = gl.GetError()) != GL_NO_ERROR) {
+            m_gl->canKeep = false;
+            plan = {};
+        }
+    }
+    if (plan.held == 0) o_clear(frame);
+    o_drawRange(list, plan.held, frame, false);
+    if (keep) m_gl->cache.drawn(list);
+    m_lastKept = plan.held;
+    // No swap ends an offscreen frame: without a flush the driver queues
+    // frame after frame (and their memory) in a run without pacing.
+    if (m_ownsContext) gl.Flush();
+    const GLenum glError = pending != GL_NO_ERROR ? pending : gl.GetError();
+    if (glError == GL_OUT_OF_MEMORY) o_fail("out of GPU memory");
+    else if (glError == 0x0507) o_fail("the GPU context was lost");  // GL_CONTEXT_LOST
+}
+
+void GlesRenderer::o_clear(const Frame& frame) {
+    const GlesApi& gl = m_gl->api;
+    // Margins and whatever the viewport leaves out take the background too:
+    // the target is always covered.
+    gl.Viewport(0, 0, frame.width, frame.height);
+    const std::uint32_t bg = config().background;
+    gl.ClearColor(((bg >> 16) & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, (bg & 0xFF) / 255.0f, 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+bool GlesRenderer::o_keep(const DrawList& list, std::uint32_t count, const Frame& frame) {
+    const GlesApi& gl = m_gl->api;
+    Gl& g = *m_gl;
+    if (!g.kept || g.keptWidth != frame.width || g.keptHeight != frame.height) {
+        if (!g.kept) gl.GenTextures(1, &g.kept);
+        if (!g.keptFramebuffer) gl.GenFramebuffers(1, &g.keptFramebuffer);
+        gl.BindTexture(GL_TEXTURE_2D, g.kept);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, g.keptFramebuffer);
+        bool complete = false;
+        for (const bool bgra : {g.keptBgra, false}) {
+            const GLenum format = bgra ? BGRA : GL_RGBA;
+            gl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), frame.width, frame.height, 0, format,
+                          GL_UNSIGNED_BYTE, nullptr);
+            gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.kept, 0);
+            complete = gl.GetError() == GL_NO_ERROR && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            if (complete) break;
+            g.keptBgra = false;
+        }
+        if (!complete) {
+            // Drawn as before from now on.
+            g.canKeep = false;
+            gl.DeleteFramebuffers(1, &g.keptFramebuffer);
+            gl.DeleteTextures(1, &g.kept);
+            g.kept = g.keptFramebuffer = 0;
+            return false;
+        }
+        g.keptWidth = frame.width;
+        g.keptHeight = frame.height;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.keptFramebuffer);
+    gl.Disable(GL_SCISSOR_TEST);
+    o_clear(frame);
+    o_drawRange(list, 0, frame, g.framebuffer == 0, count);
+    return true;
+}
+
+void GlesRenderer::o_drawRange(const DrawList& list, std::uint32_t from, const Frame& frame, bool mirrored,
+                               std::uint32_t to) {
+    const GlesApi& gl = m_gl->api;
+    const IntRect& vp = frame.vp;
+    gl.Viewport(frame.vpOnTarget.x, frame.row(frame.vpOnTarget, mirrored), frame.vpOnTarget.width,
+                frame.vpOnTarget.height);
     // The scissor test stays off unless something must be cut: a viewport
-    // smaller than the target, or a clip.
-    const bool wholeTarget = vpOnTarget == IntRect{0, 0, targetWidth, targetHeight};
+    // smaller than the target, or a clip. It is off on the way in.
     bool scissorOn = false;
     auto scissor = [&](const IntRect* r) {
-        const bool on = r || !wholeTarget;
+        const bool on = r || !frame.wholeTarget;
         if (on != scissorOn) {
             scissorOn = on;
             if (on) gl.Enable(GL_SCISSOR_TEST);
             else gl.Disable(GL_SCISSOR_TEST);
         }
-        // GL counts rows from the bottom.
-        const IntRect box = r ? fit.toWindow(IntRect{vp.x + r->x, vp.y + r->y, r->width, r->height}) : vpOnTarget;
-        if (on) gl.Scissor(box.x, targetHeight - (box.y + box.height), box.width, box.height);
+        const IntRect box =
+            r ? frame.fit.toWindow(IntRect{vp.x + r->x, vp.y + r->y, r->width, r->height}) : frame.vpOnTarget;
+        if (on) gl.Scissor(box.x, frame.row(box, mirrored), box.width, box.height);
     };
-    gl.BindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
-    // Margins and whatever the viewport leaves out take the background too:
-    // the target is always covered.
-    gl.Disable(GL_SCISSOR_TEST);
-    gl.Viewport(0, 0, targetWidth, targetHeight);
-    const std::uint32_t bg = config().background;
-    gl.ClearColor(((bg >> 16) & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, (bg & 0xFF) / 255.0f, 1.0f);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    gl.Viewport(vpOnTarget.x, targetHeight - (vpOnTarget.y + vpOnTarget.height), vpOnTarget.width, vpOnTarget.height);
     scissor(nullptr);
-    // Pages whose CPU copy is to go are uploaded now, drawn yet or not, so
-    // that the copy goes at once rather than when the page is first shown.
-    for (const auto& page : textures().livePages())
-        if (page->releaseWaiting()) o_bindPage(*page);
-    if (list.vertices().empty()) return;
+    to = std::min<std::uint32_t>(to, static_cast<std::uint32_t>(list.vertices().size()));
+    if (from >= to) return;
 
+    // Viewport pixels, y down, to clip space; a mirrored picture has y up.
+    const float sx = 2.0f / static_cast<float>(vp.width), sy = 2.0f / static_cast<float>(vp.height);
     for (const Program* p : {&m_gl->plain, &m_gl->white, &m_gl->bright, &m_gl->desaturate}) {
         gl.UseProgram(p->name);
-        gl.Uniform2f(p->toClip, 2.0f / static_cast<float>(vp.width), 2.0f / static_cast<float>(vp.height));
+        if (mirrored) gl.Uniform4f(p->toClip, sx, sy, -1.0f, -1.0f);
+        else gl.Uniform4f(p->toClip, sx, -sy, -1.0f, 1.0f);
     }
     const Program* program = nullptr;
-    gl.BindBuffer(GL_ARRAY_BUFFER, m_gl->buffer);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
-                  list.vertices().data(), GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
-    gl.EnableVertexAttribArray(ATTR_POSITION);
-    gl.EnableVertexAttribArray(ATTR_UV);
-    gl.EnableVertexAttribArray(ATTR_COLOR);
-    gl.VertexAttribPointer(ATTR_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
-    gl.VertexAttribPointer(ATTR_UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
-    gl.VertexAttribPointer(ATTR_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(DrawVertex, r)));
-    gl.ActiveTexture(GL_TEXTURE0);
     gl.Enable(GL_BLEND);
-
     bool blending = true;
     int blend = -1;
     for (const DrawBatch& batch : list.batches()) {
+        const std::uint32_t first = std::max(batch.first, from), end = std::min(batch.first + batch.count, to);
+        if (first >= end) continue;
         // The batch names the page; its texture holds the page alive while drawn.
         if (!o_bindPage(*batch.page)) continue;  // released before it ever reached this GPU
         if (static_cast<int>(batch.blend) != blend) {
@@ -402,14 +528,9 @@ void GlesRenderer::o_draw(const DrawList& list) {
             gl.UseProgram(program->name);
         }
         scissor(batch.clipped ? &batch.clip : nullptr);
-        gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
     }
-    // No swap ends an offscreen frame: without a flush the driver queues
-    // frame after frame (and their memory) in a run without pacing.
-    if (m_ownsContext) gl.Flush();
-    const GLenum glError = gl.GetError();
-    if (glError == GL_OUT_OF_MEMORY) o_fail("out of GPU memory");
-    else if (glError == 0x0507) o_fail("the GPU context was lost");  // GL_CONTEXT_LOST
+    if (scissorOn) gl.Disable(GL_SCISSOR_TEST);
 }
 
 bool GlesRenderer::o_bindPage(TexturePage& page) {
@@ -474,6 +595,8 @@ bool GlesRenderer::readPixels(Picture& out) {
     }
     return true;
 }
+
+void GlesRenderer::keepLayers(bool on) { m_gl->keepWanted = on; }
 
 void GlesRenderer::finish() {
     if (running() && o_makeCurrent()) m_gl->api.Finish();
