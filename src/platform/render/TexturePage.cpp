@@ -10,10 +10,7 @@ namespace morvi::platform {
 
 TexturePage::TexturePage(const Picture& picture) : m_width(picture.width), m_height(picture.height) {
     if (!picture.valid()) throw IllegalOperationError("texture page needs a picture with pixels");
-    Content content = o_premultiplied(picture, true);
-    m_pixels = std::move(content.pixels);
-    m_opaque = content.opaque;
-    m_coverage = std::move(content.coverage);
+    o_take(o_premultiplied(picture, true));
 }
 
 TexturePage::TexturePage(std::int32_t width, std::int32_t height, std::function<Picture()> make)
@@ -46,7 +43,10 @@ void TexturePage::Making::run() {
 void TexturePage::o_adopt() const {
     m_making->run();
     m_making.reset();
-    Content content = m_pending.get();
+    o_take(m_pending.get());
+}
+
+void TexturePage::o_take(Content content) const {
     m_pixels = std::move(content.pixels);
     m_opaque = content.opaque;
     m_coverage = std::move(content.coverage);
@@ -57,10 +57,8 @@ void TexturePage::setPixels(const Picture& picture) {
         throw IllegalOperationError("texture page pixels must keep the page size");
     m_making.reset();
     m_pending = {};
-    Content content = o_premultiplied(picture, false);
-    m_pixels = std::move(content.pixels);
-    m_opaque = content.opaque;
-    m_coverage = PageCoverage();
+    // Without coverage: a video's frames change what is solid.
+    o_take(o_premultiplied(picture, false));
     m_released = false;
     m_uploaded = false;
     ++m_version;

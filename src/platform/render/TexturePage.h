@@ -85,6 +85,7 @@ private:
         if (m_pending.valid()) o_adopt();
     }
     void o_adopt() const;
+    void o_take(Content content) const;
     void o_dropPixels();
 
     std::int32_t m_width;
